@@ -1,0 +1,23 @@
+#pragma once
+// Reads back what the program wrote to its report during a test.
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "shell/report_log.h"
+
+inline std::string readWholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+// Each test that checks report lines starts a fresh report file of its own.
+struct ScratchReport {
+    std::string path;
+    explicit ScratchReport(const std::string& name) : path(name + ".report.txt") {
+        reportOpen(path.c_str());
+    }
+    std::string text() const { return readWholeFile(path); }
+};
