@@ -1,0 +1,149 @@
+#include "shell/callbacks.h"
+
+#include <GL/freeglut.h>
+
+#include <chrono>
+
+#include "shell/app_state.h"
+#include "shell/frame_meter.h"
+#include "shell/gl_errors.h"
+#include "shell/globals.h"
+#include "shell/scene_dispatch.h"
+#include "shell/system_menu.h"
+#include "textures/frame_capture.h"
+#include "widgets/menu.h"
+#include "widgets/menu_item.h"
+#include "widgets/overlay.h"
+#include "widgets/text_item.h"
+
+namespace {
+
+const auto processStart = std::chrono::steady_clock::now();
+
+int elapsedMilliseconds() {
+    auto elapsed = std::chrono::steady_clock::now() - processStart;
+    return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+}
+
+void keyEvent(int code, int x, int y, int state) {
+    appState->keyX = x;
+    appState->keyY = y;
+    appState->key = code;
+    appState->keyState = state;
+    appState->recomputeDerived();
+    if (state < 0) {
+        menuKeyDown(systemMenu);
+        sceneKeyDown();
+    } else {
+        menuKeyUp(systemMenu);
+        sceneKeyUp();
+    }
+    glutPostRedisplay();
+}
+
+void drawOverlay() {
+    beginOverlay(appState);
+    sceneDisplay2D();
+    if (appState->showSystemMenu) {
+        glDisable(GL_TEXTURE_2D);
+        glColor3f(1, 1, 1);
+        menuDraw(systemMenu);
+        glDisable(GL_TEXTURE_2D);
+        glColor3f(1, 1, 1);
+        menuDrawHighlights(systemMenu);
+    }
+    if (appState->showFps) {
+        glDisable(GL_TEXTURE_2D);
+        glColor3f(1, 1, 1);
+        menuDraw(fpsMenu);
+    }
+    if (appState->showPointer) {
+        if (texturedMenus)
+            drawPointerTextured(appState);
+        else
+            drawPointer(appState);
+    }
+    endOverlay();
+}
+
+}  // namespace
+
+void onKeyboard(unsigned char key, int x, int y) { keyEvent(key, x, y, -1); }
+void onSpecial(int key, int x, int y) { keyEvent(256 + key, x, y, -1); }
+void onKeyboardUp(unsigned char key, int x, int y) { keyEvent(key, x, y, +1); }
+void onSpecialUp(int key, int x, int y) { keyEvent(256 + key, x, y, +1); }
+
+void onMouse(int button, int state, int x, int y) {
+    appState->buttonX = x;
+    appState->buttonY = appState->height - y;
+    appState->button = button;
+    appState->buttonState = state;
+    if (button == GLUT_LEFT_BUTTON) appState->leftDown = state == GLUT_DOWN;
+    if (button == GLUT_RIGHT_BUTTON) appState->rightDown = state == GLUT_DOWN;
+    appState->recomputeDerived();
+    if (!appState->show2D) {
+        display2DItem->forceTrigger();  // any press or release brings the overlay back
+        return;
+    }
+    if (appState->showSystemMenu) menuMouseButton(systemMenu);
+    sceneMouseButton();
+}
+
+void onMotion(int x, int y) {
+    appState->pointerX = x;
+    appState->pointerY = appState->height - y;
+    appState->recomputeDerived();
+    if (!appState->show2D) return;
+    if (appState->showSystemMenu) menuMouseMotion(systemMenu);
+    sceneMouseMotion();
+}
+
+void onReshape(int width, int height) {
+    appState->width = width;
+    appState->height = height;
+    appState->recomputeDerived();
+    menuLayout(systemMenu);
+    menuLayout(fpsMenu);
+    sceneReshape();
+}
+
+void onDisplay() {
+    frameMeterStep(appState, elapsedMilliseconds());
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (appState->show3D) sceneDisplay3D();
+    if (appState->show2D) drawOverlay();
+    glutSwapBuffers();
+    glFlush();
+    checkGLErrors();
+    if (recordAllowed && recordVideo) captureFrame(appState->width, appState->height);
+}
+
+void onIdle() {
+    if (appState->showFps) {
+        TextItem* text = static_cast<TextItem*>(fpsMenu->first->item);
+        text->setText(appState->fpsText);
+    }
+    menuTick(systemMenu);
+    menuTick(fpsMenu);
+    sceneIdle();
+}
+
+void onTimer(int) {
+    sceneTimer();
+    glutTimerFunc(60000, onTimer, 1);
+}
+
+void registerCallbacks() {
+    glutMouseFunc(onMouse);
+    glutMotionFunc(onMotion);
+    glutPassiveMotionFunc(onMotion);
+    glutReshapeFunc(onReshape);
+    glutIgnoreKeyRepeat(1);
+    glutKeyboardFunc(onKeyboard);
+    glutSpecialFunc(onSpecial);
+    glutKeyboardUpFunc(onKeyboardUp);
+    glutSpecialUpFunc(onSpecialUp);
+    glutDisplayFunc(onDisplay);
+    glutIdleFunc(onIdle);
+    glutTimerFunc(1, onTimer, 1);
+}

@@ -1,0 +1,121 @@
+#include "shell/command_line.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "shell/make_array.h"
+
+static const long long saturation = 10000000000LL;  // far beyond any clamp limit
+
+static int digitValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return 99;
+}
+
+static bool readDigits(const char* p, int base, long long* value) {
+    if (digitValue(*p) >= base) return false;
+    long long v = 0;
+    for (; digitValue(*p) < base; ++p) {
+        v = v * base + digitValue(*p);
+        if (v > saturation) v = saturation;
+    }
+    *value = v;
+    return true;
+}
+
+bool readIntegerLikeScanf(const char* text, long long* value) {
+    const char* p = text;
+    bool negative = false;
+    if (*p == '+' || *p == '-') negative = *p++ == '-';
+    long long v = 0;
+    if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) {
+        if (!readDigits(p + 2, 16, &v)) v = 0;  // "0x" without hex digits reads as 0
+    } else if (p[0] == '0') {
+        readDigits(p, 8, &v);
+    } else if (!readDigits(p, 10, &v)) {
+        return false;
+    }
+    *value = negative ? -v : v;
+    return true;
+}
+
+static std::string joinArguments(int argc, const char* const* argv) {
+    size_t total = 0;
+    for (int i = 1; i < argc; ++i) total += std::strlen(argv[i]);
+    char* buffer = nullptr;
+    MakeArray1(buffer, static_cast<int>(total + 20));
+    size_t used = 0;
+    for (int i = 1; i < argc; ++i) {
+        size_t n = std::strlen(argv[i]);
+        std::memcpy(buffer + used, argv[i], n);
+        used += n;
+    }
+    std::string joined(buffer, used);
+    std::free(buffer);
+    for (char& c : joined) {
+        if (c == '/') c = '-';
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return joined;
+}
+
+static void readNumberOption(const char* text, int* target) {
+    const long long limit = 0x7fffffff;
+    long long v = 0;
+    if (!readIntegerLikeScanf(text, &v)) return;
+    if (v > limit) v = limit;
+    if (v < -limit) v = -limit;
+    *target = static_cast<int>(v);
+}
+
+static int absClamped(int v, int lo, int hi) {
+    if (v < 0) v = -v;
+    return v < lo ? lo : v > hi ? hi : v;
+}
+
+static void applyOption(CommandLine& line, char letter, const char* rest) {
+    switch (letter) {
+        case '?':
+        case 'h': line.showHelp = true; break;
+        case 's': line.skipMessage = true; break;
+        case 'r': line.recordAllowed = true; break;
+        case 'w': line.displayMode = Window; break;
+        case 'f': line.displayMode = FullscreenDesktop; break;
+        case 'g': line.displayMode = GameMode; break;
+        case 'x': readNumberOption(rest, &line.width); break;
+        case 'y': readNumberOption(rest, &line.height); break;
+        case 'v': readNumberOption(rest, &line.refreshRate); break;
+        case 'b': readNumberOption(rest, &line.bitsPerPixel); break;
+        default: break;
+    }
+}
+
+CommandLine parseCommandLine(int argc, const char* const* argv) {
+    CommandLine line;
+    line.joined = joinArguments(argc, argv);
+    const char* s = line.joined.c_str();
+    for (size_t i = 0; i + 1 < line.joined.size(); ++i)
+        if (s[i] == '-') applyOption(line, s[i + 1], s + i + 2);
+    line.width = absClamped(line.width, 100, 3200);
+    line.height = absClamped(line.height, 100, 2400);
+    line.bitsPerPixel = absClamped(line.bitsPerPixel, 1, 256);
+    line.refreshRate = absClamped(line.refreshRate, 1, 256);
+    char text[64];
+    std::snprintf(text, sizeof text, "%ix%i:%i@%i", line.width, line.height, line.bitsPerPixel,
+                  line.refreshRate);
+    line.gameModeString = text;
+    return line;
+}
+
+void applyCommandLine(const CommandLine& line) {
+    showHelp = line.showHelp;
+    skipMessage = line.skipMessage;
+    recordAllowed = line.recordAllowed;
+    displayMode = line.displayMode;
+    bitsPerPixel = line.bitsPerPixel;
+    refreshRate = line.refreshRate;
+    std::snprintf(gameModeString, sizeof gameModeString, "%s", line.gameModeString.c_str());
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Turns the command line into the display configuration.
+#include <string>
+
+#include "shell/globals.h"
+
+struct CommandLine {
+    std::string joined;  // arguments joined, "/" -> "-", lower case
+    bool showHelp = false;
+    bool skipMessage = false;
+    bool recordAllowed = false;
+    DisplayMode displayMode = Window;
+    int width = 800;
+    int height = 600;
+    int refreshRate = 75;
+    int bitsPerPixel = 24;
+    std::string gameModeString;  // "%ix%i:%i@%i"
+};
+
+CommandLine parseCommandLine(int argc, const char* const* argv);
+
+// Reads a number the way "%i" does (sign, then decimal, octal after 0, hex after 0x), saturating
+// instead of overflowing. Returns false, leaving value alone, when no number starts at text.
+bool readIntegerLikeScanf(const char* text, long long* value);
+
+// Copies the parsed settings into the shell's globals.
+void applyCommandLine(const CommandLine& line);

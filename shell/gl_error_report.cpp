@@ -1,0 +1,29 @@
+#include "shell/gl_error_report.h"
+
+#include "shell/globals.h"
+#include "shell/report_log.h"
+
+int glErrorCount = 0;
+
+static const int glErrorLimit = 20;
+
+bool glErrorReportingOn() { return glErrorCount >= 0; }
+
+static const char* scenePrefix() {
+    switch (activeScene) {
+        case PolyBallsScene: return "Poly Balls   : ";
+        case SolarSystemScene: return "Solar System : ";
+        default: return "             : ";
+    }
+}
+
+void reportGLError(const char* errorText) {
+    if (!glErrorReportingOn()) return;
+    ++glErrorCount;
+    ReportLog << scenePrefix();
+    reportLine(errorText ? errorText : "");
+    if (glErrorCount >= glErrorLimit) {
+        reportLine("\nToo many OpenGL errors! No more reporting.\n");
+        glErrorCount = -1;
+    }
+}

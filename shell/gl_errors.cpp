@@ -1,0 +1,12 @@
+#include "shell/gl_errors.h"
+
+#include <GL/glu.h>
+
+#include "shell/gl_error_report.h"
+
+void checkGLErrors() {
+    if (!glErrorReportingOn()) return;
+    GLenum code = glGetError();
+    if (code == GL_NO_ERROR) return;
+    reportGLError(reinterpret_cast<const char*>(gluErrorString(code)));
+}

@@ -1,0 +1,3 @@
+#pragma once
+// Fetches at most one OpenGL error per displayed frame and reports it.
+void checkGLErrors();

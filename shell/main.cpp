@@ -1,0 +1,93 @@
+// Entry point: command line, report block, welcome box, display, OpenGL state, textures,
+// catalogue, scenes, shell menus, main loop.
+#include <GL/freeglut.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+#include "shell/app_state.h"
+#include "shell/callbacks.h"
+#include "shell/command_line.h"
+#include "shell/display_shutdown.h"
+#include "shell/fatal_error.h"
+#include "shell/globals.h"
+#include "shell/helpers.h"
+#include "shell/message_box.h"
+#include "shell/report_log.h"
+#include "shell/scene_dispatch.h"
+#include "shell/startup_report.h"
+#include "shell/system_menu.h"
+#include "textures/texture_loader.h"
+
+namespace {
+
+void askWelcome() {
+    if (skipMessage) return;
+    std::string text = buildWelcomeText(showHelp);
+    if (showMessageBox(text.c_str(), "Welcome - Zorvane", MessageBoxOkCancel, MessageBoxNoIcon) != AnswerOk)
+        std::exit(1);
+}
+
+void openDisplay(int argc, char** argv) {
+    glutInit(&argc, argv);
+    glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
+    if (displayMode == GameMode) {
+        glutGameModeString(gameModeString);
+        glutEnterGameMode();
+    } else {
+        glutInitWindowSize(appState->width, appState->height);
+        glutInitWindowPosition(0, 0);
+        windowId = glutCreateWindow(programTitle);
+        if (displayMode == FullscreenDesktop) glutFullScreen();
+    }
+    markDisplayOpen();
+}
+
+void recordGLStrings() {
+    AppState* app = appState;
+    app->glVendor = reinterpret_cast<const char*>(glGetString(GL_VENDOR));
+    app->glVersion = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    app->glRenderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    app->glExtensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    app->gluVersion = reinterpret_cast<const char*>(gluGetString(GLU_VERSION));
+    app->gluExtensions = reinterpret_cast<const char*>(gluGetString(GLU_EXTENSIONS));
+    writeGLStrings(app->glVendor, app->glVersion, app->glRenderer, app->glExtensions, app->gluVersion,
+                   app->gluExtensions);
+}
+
+void setInitialGLState() {
+    glShadeModel(GL_SMOOTH);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT0);
+    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
+    glClearColor(0, 0, 0, 1);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CommandLine line = parseCommandLine(argc, argv);
+    applyCommandLine(line);
+    writeStartupBlock(line);
+    setFatalShutdown(fatalDisplayShutdown);
+    askWelcome();
+    appState->width = line.width;
+    appState->height = line.height;
+    appState->recomputeDerived();
+    seedRandom(static_cast<unsigned>(std::time(nullptr)));
+    openDisplay(argc, argv);
+    recordGLStrings();
+    registerCallbacks();
+    setInitialGLState();
+    reportLine("\nOpenGl error reporting activated\n");
+    loadFaceTextures();
+    appState->pointerTexture = loadTexture("system/pointer");
+    createScenes(polyCatalogue);
+    buildShellMenus();
+    glutMainLoop();
+    closeDisplay();
+    return 0;
+}

@@ -1,0 +1,111 @@
+#include "shell/system_menu.h"
+
+#include <cstdlib>
+
+#include "shell/app_state.h"
+#include "shell/display_shutdown.h"
+#include "shell/globals.h"
+#include "shell/scene_dispatch.h"
+#include "textures/frame_capture.h"
+#include "textures/texture_loader.h"
+#include "widgets/button_item.h"
+#include "widgets/check_item.h"
+#include "widgets/menu.h"
+#include "widgets/text_item.h"
+
+Menu* systemMenu = nullptr;
+Menu* fpsMenu = nullptr;
+MenuItem* display2DItem = nullptr;
+
+void nextAction() {
+    activeScene = static_cast<SceneKind>((activeScene + 1) % sceneCount);
+    sceneReshape();
+}
+
+void quitAction() {
+    closeDisplay();
+    std::exit(0);
+}
+
+void snapshotAction() { captureFrame(appState->width, appState->height); }
+
+namespace {
+
+const int keyF1 = 257, keyF2 = 258, keyF3 = 259, keyF4 = 260, keyF5 = 261, keyF6 = 262;
+const int keyF11 = 267, keyF12 = 268, keySpace = 32, keyEscape = 27;
+
+struct CheckRow {
+    const char* text;
+    bool* flag;
+    int hotkey;
+    const char* picture;
+};
+
+struct ButtonRow {
+    const char* text;
+    void (*action)();
+    int hotkey;
+    const char* picture;
+};
+
+void place(MenuItem* item, int hotkey) {
+    item->anchorX = 2;
+    item->anchorY = 2;
+    item->layout();
+    item->hotkey = hotkey;
+    systemMenu->append(item);
+}
+
+void buildSystemMenu() {
+    const CheckRow checks[] = {
+        {"Sys Menu   F1", &appState->showSystemMenu, keyF1, "system/menu"},
+        {"FPS        F2", &appState->showFps, keyF2, "system/fps"},
+        {"Mouse      F3", &appState->showPointer, keyF3, "system/mouse"},
+        {"Tex Menus  F4", &texturedMenus, keyF4, "system/texture"},
+        {"Display 2D F5", &appState->show2D, keyF5, "system/display2d"},
+        {"Display 3D F6", &appState->show3D, keyF6, "system/display3d"},
+        {"Rec Video F11", &recordVideo, keyF11, "system/record"},
+    };
+    const ButtonRow buttons[] = {
+        {"  Snapshot  F12", snapshotAction, keyF12, "system/snapshot"},
+        {"  Next      SPA", nextAction, keySpace, "system/next"},
+        {"  Quit      ESC", quitAction, keyEscape, "system/exit"},
+    };
+    systemMenu = new Menu();
+    MenuItem* items[10];
+    int n = 0;
+    for (const CheckRow& row : checks) {
+        items[n] = new CheckItem(5, 5 + 20 * n, row.flag, row.text);
+        place(items[n], row.hotkey);
+        ++n;
+    }
+    for (const ButtonRow& row : buttons) {
+        items[n] = new ButtonItem(5, 5 + 20 * n, row.text);
+        items[n]->onActivate = row.action;
+        place(items[n], row.hotkey);
+        ++n;
+    }
+    for (int i = 0; i < 7; ++i) items[i]->setPicture(checks[i].picture);
+    for (int i = 0; i < 3; ++i) items[7 + i]->setPicture(buttons[i].picture);
+    int highlight = loadTexture("system/border_128_16");
+    for (MenuItem* item : items) item->setHighlightPicture(highlight);
+    display2DItem = items[4];
+}
+
+void buildFpsMenu() {
+    fpsMenu = new Menu();
+    TextItem* text = new TextItem(5, 5, appState->fpsText);
+    text->highlightEnabled = false;
+    fpsMenu->append(text);
+    text->anchorX = 2;
+    text->layout();
+    text->setWidth(54);
+    text->setFont("system/font");
+}
+
+}  // namespace
+
+void buildShellMenus() {
+    buildSystemMenu();
+    buildFpsMenu();
+}

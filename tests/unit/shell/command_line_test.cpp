@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "report_fixture.h"
+#include "shell/command_line.h"
+#include "shell/startup_report.h"
+
+namespace {
+
+CommandLine parse(std::vector<const char*> args) {
+    args.insert(args.begin(), "zorvane");
+    return parseCommandLine(static_cast<int>(args.size()), args.data());
+}
+
+TEST(CommandLine, OptionsTable) {
+    struct Case {
+        std::vector<const char*> args;
+        DisplayMode mode;
+        int width, height, bits, refresh;
+        const char* game;
+    };
+    const Case cases[] = {
+        {{}, Window, 800, 600, 24, 75, "800x600:24@75"},
+        {{"/G", "/X1024", "/Y768"}, GameMode, 1024, 768, 24, 75, "1024x768:24@75"},
+        {{"-x50", "-y5000"}, Window, 100, 2400, 24, 75, "100x2400:24@75"},
+        {{"-x-640"}, Window, 640, 600, 24, 75, "640x600:24@75"},
+        {{"-x0800"}, Window, 100, 600, 24, 75, "100x600:24@75"},   // octal: reads 0
+        {{"-x0x400"}, Window, 1024, 600, 24, 75, "1024x600:24@75"},
+        {{"-dw"}, Window, 800, 600, 24, 75, "800x600:24@75"},
+        {{"-w", "-g"}, GameMode, 800, 600, 24, 75, "800x600:24@75"},
+        {{"-g", "-w"}, Window, 800, 600, 24, 75, "800x600:24@75"},
+        {{"-f"}, FullscreenDesktop, 800, 600, 24, 75, "800x600:24@75"},
+        {{"-b32", "-v60"}, Window, 800, 600, 32, 60, "800x600:32@60"},
+        {{"-b0", "-v999"}, Window, 800, 600, 1, 256, "800x600:1@256"},
+        {{"-x", "-y"}, Window, 800, 600, 24, 75, "800x600:24@75"},       // no number: unchanged
+        {{"-x640", "-x1280"}, Window, 1280, 600, 24, 75, "1280x600:24@75"},  // later wins
+        {{"-x99999999999999999999999"}, Window, 3200, 600, 24, 75, "3200x600:24@75"},
+        {{"-x-99999999999999999999999"}, Window, 3200, 600, 24, 75, "3200x600:24@75"},
+        {{"-x-2147483648"}, Window, 3200, 600, 24, 75, "3200x600:24@75"},
+        {{"-y0x"}, Window, 800, 100, 24, 75, "800x100:24@75"},
+        {{"-x+1000"}, Window, 1000, 600, 24, 75, "1000x600:24@75"},
+        {{"-"}, Window, 800, 600, 24, 75, "800x600:24@75"},
+    };
+    for (const Case& c : cases) {
+        CommandLine line = parse(c.args);
+        SCOPED_TRACE(line.joined);
+        EXPECT_EQ(line.displayMode, c.mode);
+        EXPECT_EQ(line.width, c.width);
+        EXPECT_EQ(line.height, c.height);
+        EXPECT_EQ(line.bitsPerPixel, c.bits);
+        EXPECT_EQ(line.refreshRate, c.refresh);
+        EXPECT_EQ(line.gameModeString, c.game);
+    }
+}
+
+TEST(CommandLine, FlagsAndJoinedText) {
+    CommandLine line = parse({"-x1024", "-y768"});
+    EXPECT_EQ(line.joined, "-x1024-y768");
+    EXPECT_FALSE(line.showHelp || line.skipMessage || line.recordAllowed);
+    line = parse({"/H", "/S", "/R"});
+    EXPECT_EQ(line.joined, "-h-s-r");
+    EXPECT_TRUE(line.showHelp && line.skipMessage && line.recordAllowed);
+    EXPECT_TRUE(parse({"-?"}).showHelp);
+    EXPECT_FALSE(parse({"x-"}).showHelp);  // a trailing dash selects nothing
+}
+
+TEST(StartupReport, BlockLinesExactly) {
+    ScratchReport report("block");
+    writeStartupBlock(parse({"-x1024", "-y768", "-s"}));
+    EXPECT_EQ(report.text(),
+              "Zorvane version 2001/01/21\n"
+              "Command Line : -x1024-y768-s\n"
+              "Skip Message : 1\n"
+              "Help         : 0\n"
+              "Record       : 0\n"
+              "Display Mode : 0\n"
+              "Resolution   : 1024x768\n"
+              "Bits / pixel : 24\n"
+              "Refresh      : 75\n"
+              "Game string  : 1024x768:24@75\n"
+              "\n");
+}
+
+TEST(StartupReport, GLStringsWithMissingOnes) {
+    ScratchReport report("glstrings");
+    writeGLStrings("Mesa", nullptr, "llvmpipe", "", "1.3", nullptr);
+    EXPECT_EQ(report.text(),
+              "GL  Vendor      Mesa\n"
+              "GL  Version     --\n"
+              "GL  Renderer    llvmpipe\n"
+              "GL  Extensions  \n"
+              "GLU Version     1.3\n"
+              "GLU Extensions  --\n");
+}
+
+TEST(WelcomeText, HelpOnlyWhenAsked) {
+    std::string plain = buildWelcomeText(false);
+    std::string help = buildWelcomeText(true);
+    EXPECT_EQ(plain.rfind("Zorvane version 2001/01/21\n", 0), 0u);
+    EXPECT_NE(plain.find("Under development. Use at own risk.\nUse command line option /? for more help.\n"
+                         "Zorvane takes a short while to start.\n"),
+              std::string::npos);
+    EXPECT_EQ(plain.find("Command line parameters"), std::string::npos);
+    EXPECT_EQ(help.rfind(plain, 0), 0u);
+    EXPECT_NE(help.find("\nCommand line parameters (# = number, $ = letter):\n   -? \t This help message.\n"),
+              std::string::npos);
+    EXPECT_NE(help.find("   -b#\t Bits per pixel. Default is 24, use with -dg.\n"), std::string::npos);
+    EXPECT_LT(help.size(), 4000u);
+}
+
+}  // namespace
