@@ -1,0 +1,131 @@
+// The real program on a virtual display, driven by keys and clicks, judged by its report and
+// its own captures.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "program_run.h"
+
+namespace {
+
+bool isBlack(const Capture& c, int x, int y) {
+    int r, g, b;
+    c.pixelFromTop(x, y, &r, &g, &b);
+    return r + g + b == 0;
+}
+
+// Counts the non-black pixels of a rectangle given from the top-left of the window.
+int litPixels(const Capture& c, int x0, int y0, int x1, int y1) {
+    int lit = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) lit += !isBlack(c, x, y);
+    return lit;
+}
+
+Capture capture(const std::string& path) {
+    Capture c;
+    EXPECT_TRUE(readCapture(path, &c)) << path;
+    return c;
+}
+
+std::string baseName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+TEST(ShellEndToEnd, TitleSystemMenuSnapshotsAndEscape) {
+    ProgramRun run({"-s"});
+    std::string name;
+    run.xdo({"search", "--name", "^Zorvane", "getwindowname"}, &name);
+    EXPECT_EQ(name, "Zorvane version 2001/01/21\n");
+
+    std::string first = run.snapshot();
+    std::string second = run.snapshot();
+    ASSERT_FALSE(first.empty());
+    ASSERT_FALSE(second.empty());
+    EXPECT_TRUE(std::regex_match(baseName(first), std::regex("20[0-9]{12}_00000\\.tga")));
+    EXPECT_TRUE(std::regex_match(baseName(second), std::regex("20[0-9]{12}_00001\\.tga")));
+    EXPECT_EQ(run.captures().size(), 2u);
+
+    Capture c = capture(first);
+    EXPECT_EQ(c.width, 800);
+    EXPECT_EQ(c.height, 600);
+    EXPECT_EQ(c.fileSize, 1440539u);
+    // Ten items of 128 x 16 stacked from 5 pixels below the top, 5 from the right edge.
+    for (int item = 0; item < 10; ++item) {
+        int top = 5 + 20 * item;
+        EXPECT_GT(litPixels(c, 668, top + 2, 794, top + 14), 600) << "item " << item;
+    }
+    EXPECT_EQ(litPixels(c, 400, 0, 660, 220), 0);     // left of the menu
+    EXPECT_EQ(litPixels(c, 668, 210, 794, 300), 0);   // below it
+    EXPECT_GT(litPixels(c, 740, 580, 800, 600), 20);  // the frame-rate text, bottom right
+
+    run.key("Escape");
+    EXPECT_EQ(run.waitExit(10), 0);
+    EXPECT_NE(run.report().find("\nOpenGl error reporting activated\n"), std::string::npos);
+}
+
+TEST(ShellEndToEnd, HiddenOverlayComesBackWithAClick) {
+    ProgramRun run({"-s"});
+    run.key("F5");
+    Capture hidden = capture(run.snapshot());
+    EXPECT_EQ(litPixels(hidden, 660, 0, 800, 220), 0);
+    run.click(100, 500);
+    Capture back = capture(run.snapshot());
+    EXPECT_GT(litPixels(back, 668, 7, 794, 19), 600);
+}
+
+TEST(ShellEndToEnd, RecordingWritesEveryFrameOnlyWhenAllowed) {
+    {
+        ProgramRun run({"-s"});
+        run.key("F11");
+        sleepSeconds(1.0);
+        run.key("F11");
+        EXPECT_TRUE(run.captures().empty());
+    }
+    ProgramRun run({"-s", "-r", "-x320", "-y240"});
+    run.key("F11");
+    sleepSeconds(1.5);
+    run.key("F11");
+    sleepSeconds(0.5);
+    size_t recorded = run.captures().size();
+    EXPECT_GE(recorded, 3u);
+    sleepSeconds(1.0);
+    EXPECT_EQ(run.captures().size(), recorded);
+    Capture c = capture(run.captures().front());
+    EXPECT_EQ(c.width, 320);
+    EXPECT_EQ(c.height, 240);
+}
+
+TEST(ShellEndToEnd, ResizedWindowMovesTheMenu) {
+    ProgramRun run({"-s"});
+    std::string id;
+    run.xdo({"search", "--name", "^Zorvane version"}, &id);
+    id = id.substr(0, id.find('\n'));
+    run.xdo({"windowsize", "--sync", id, "300", "200"});
+    sleepSeconds(0.5);
+    Capture c = capture(run.snapshot());
+    ASSERT_EQ(c.width, 300);
+    ASSERT_EQ(c.height, 200);
+    // The first item's lower-left corner is at (167, 179), y counted upwards: rows 5..20 from the top.
+    EXPECT_FALSE(isBlack(c, 168, 199 - 180));
+    EXPECT_FALSE(isBlack(c, 294, 199 - 193));
+    EXPECT_TRUE(isBlack(c, 165, 199 - 185));
+    EXPECT_TRUE(isBlack(c, 200, 199 - 177));
+    EXPECT_TRUE(isBlack(c, 200, 199 - 197));
+}
+
+TEST(ShellEndToEnd, WelcomeBoxOkGoesOnAndCancelEndsWithOne) {
+    {
+        ProgramRun run({}, false);
+        run.xdo({"search", "--sync", "--name", "^Welcome - Zorvane$", "windowfocus", "key", "Return"});
+        run.xdo({"search", "--sync", "--onlyvisible", "--name", "^Zorvane version"});
+        EXPECT_TRUE(run.running());
+    }
+    ProgramRun run({}, false);
+    run.xdo({"search", "--sync", "--name", "^Welcome - Zorvane$", "windowfocus", "key", "Escape"});
+    EXPECT_EQ(run.waitExit(10), 1);
+    std::string report = run.report();
+    EXPECT_EQ(report.find("Zorvane version 2001/01/21\nCommand Line : \n"), 0u);
+    EXPECT_EQ(report.substr(report.size() - 31), "Game string  : 800x600:24@75\n\n");
+}
+
+}  // namespace

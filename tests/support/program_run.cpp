@@ -1,0 +1,213 @@
+#include "program_run.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+void sleepSeconds(double seconds) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+std::string readFileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+bool readCapture(const std::string& path, Capture* out) {
+    std::string bytes = readFileText(path);
+    if (bytes.size() < 18) return false;
+    const auto* b = reinterpret_cast<const uint8_t*>(bytes.data());
+    out->width = b[12] | b[13] << 8;
+    out->height = b[14] | b[15] << 8;
+    out->fileSize = bytes.size();
+    size_t pixels = static_cast<size_t>(out->width) * out->height * 3;
+    if (b[2] != 2 || b[16] != 24 || bytes.size() < 18 + pixels) return false;
+    out->bgr.assign(b + 18, b + 18 + pixels);
+    return true;
+}
+
+void Capture::pixelFromTop(int x, int y, int* r, int* g, int* b) const {
+    size_t row = static_cast<size_t>(height - 1 - y);
+    size_t at = (row * width + x) * 3;
+    *b = bgr[at];
+    *g = bgr[at + 1];
+    *r = bgr[at + 2];
+}
+
+namespace {
+
+pid_t spawn(const std::vector<std::string>& args, const std::string& cwd, const std::string& display,
+            int stdoutFd = -1, int extraFd = -1) {
+    pid_t pid = fork();
+    if (pid != 0) return pid;
+    if (!cwd.empty() && chdir(cwd.c_str()) != 0) _exit(126);
+    if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    int devnull = open("/dev/null", O_RDWR);
+    dup2(devnull, 0);
+    dup2(stdoutFd >= 0 ? stdoutFd : devnull, 1);
+    if (extraFd >= 0 && extraFd != 3) {
+        dup2(extraFd, 3);
+    }
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execvp(argv[0], argv.data());
+    _exit(127);
+}
+
+bool waitUntil(double timeoutSeconds, const std::function<bool()>& done) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
+    while (std::chrono::steady_clock::now() < end) {
+        if (done()) return true;
+        sleepSeconds(0.05);
+    }
+    return done();
+}
+
+}  // namespace
+
+ProgramRun::ProgramRun(const std::vector<std::string>& args, bool expectWindow) {
+    startXvfb();
+    copyRuntimeFolder();
+    startProgram(args);
+    if (expectWindow) {
+        xdo({"search", "--sync", "--onlyvisible", "--name", "^Zorvane version"});
+        waitForReport("OpenGl error reporting activated", 20);
+        sleepSeconds(0.5);  // the first frames
+        xdo({"mousemove", "400", "300"});  // keys go to the window under the pointer
+    }
+}
+
+ProgramRun::~ProgramRun() {
+    if (running()) {
+        kill(program, SIGKILL);
+        waitpid(program, nullptr, 0);
+    }
+    if (xvfb > 0) {
+        kill(xvfb, SIGTERM);
+        waitpid(xvfb, nullptr, 0);
+    }
+    std::error_code ignored;
+    if (!directory.empty() && !std::getenv("ZV_KEEP_RUNS")) fs::remove_all(directory, ignored);
+}
+
+void ProgramRun::startXvfb() {
+    int fds[2];
+    if (pipe(fds) != 0) throw std::runtime_error("pipe");
+    xvfb = spawn({"Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, "", "",
+                 -1, fds[1]);
+    close(fds[1]);
+    char buffer[32] = {};
+    ssize_t n = read(fds[0], buffer, sizeof buffer - 1);
+    close(fds[0]);
+    if (n <= 0) throw std::runtime_error("Xvfb did not start");
+    display = ":" + std::to_string(std::atoi(buffer));
+}
+
+void ProgramRun::copyRuntimeFolder() {
+    char pattern[] = "/tmp/zorvane-run-XXXXXX";
+    if (!mkdtemp(pattern)) throw std::runtime_error("mkdtemp");
+    directory = pattern;
+    for (const auto& entry : fs::directory_iterator(ZV_DATA_DIR)) {
+        if (!entry.is_directory()) continue;  // reports and captures of other runs stay behind
+        fs::copy(entry.path(), fs::path(directory) / entry.path().filename(), fs::copy_options::recursive);
+    }
+}
+
+void ProgramRun::startProgram(const std::vector<std::string>& args) {
+    std::vector<std::string> argv{std::string(ZV_BINARY_DIR) + "/zorvane"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    program = spawn(argv, directory, display);
+}
+
+int ProgramRun::xdo(const std::vector<std::string>& args, std::string* output) {
+    std::vector<std::string> argv{"xdotool"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    int fds[2] = {-1, -1};
+    if (output && pipe(fds) != 0) return -1;
+    pid_t pid = spawn(argv, "", display, output ? fds[1] : -1);
+    if (output) {
+        close(fds[1]);
+        char buffer[4096];
+        ssize_t n;
+        while ((n = read(fds[0], buffer, sizeof buffer)) > 0) output->append(buffer, static_cast<size_t>(n));
+        close(fds[0]);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void ProgramRun::key(const std::string& name) { xdo({"key", "--delay", "60", name}); }
+
+void ProgramRun::click(int x, int y, int button) {
+    xdo({"mousemove", "--sync", std::to_string(x), std::to_string(y)});
+    sleepSeconds(0.1);
+    xdo({"click", std::to_string(button)});
+}
+
+bool ProgramRun::running() {
+    if (program <= 0 || exitStatus >= 0) return false;
+    int status = 0;
+    pid_t r = waitpid(program, &status, WNOHANG);
+    if (r == 0) return true;
+    exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return false;
+}
+
+int ProgramRun::waitExit(double timeoutSeconds) {
+    if (waitUntil(timeoutSeconds, [this] { return !running(); })) return exitStatus;
+    kill(program, SIGKILL);
+    waitpid(program, nullptr, 0);
+    exitStatus = 137;
+    return -1;
+}
+
+std::string ProgramRun::report() const { return readFileText(directory + "/ZorvaneReport.txt"); }
+
+std::vector<std::string> ProgramRun::captures() const {
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(directory))
+        if (entry.path().extension() == ".tga") files.push_back(entry.path().string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::string ProgramRun::waitForCapture(size_t count, double timeoutSeconds) const {
+    std::vector<std::string> files;
+    // A capture is complete once its trailer is written; wait for a stable size.
+    waitUntil(timeoutSeconds, [&] {
+        files = captures();
+        if (files.size() <= count) return false;
+        Capture c;
+        return readCapture(files.back(), &c) &&
+               c.fileSize == 18 + static_cast<size_t>(c.width) * c.height * 3 + 521;
+    });
+    return files.size() > count ? files.back() : "";
+}
+
+std::string ProgramRun::snapshot() {
+    size_t before = captures().size();
+    key("F12");
+    return waitForCapture(before, 10);
+}
+
+bool ProgramRun::waitForReport(const std::string& text, double timeoutSeconds) const {
+    return waitUntil(timeoutSeconds, [&] { return report().find(text) != std::string::npos; });
+}

@@ -1,0 +1,62 @@
+#pragma once
+// Runs the real program on a virtual X display of its own (Xvfb, software OpenGL), in a scratch
+// copy of the runtime folder, and drives it with xdotool.
+#include <sys/types.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct Capture {
+    int width = 0, height = 0;
+    std::vector<uint8_t> bgr;  // rows from the bottom up, as stored
+    size_t fileSize = 0;
+    // Colour at x from the left and y from the top of the window.
+    void pixelFromTop(int x, int y, int* r, int* g, int* b) const;
+};
+
+bool readCapture(const std::string& path, Capture* out);
+
+class ProgramRun {
+public:
+    // Starts Xvfb and the program with args. When expectWindow, waits until the main window is
+    // mapped and the program has finished starting up.
+    explicit ProgramRun(const std::vector<std::string>& args, bool expectWindow = true);
+    ~ProgramRun();
+
+    std::string directory;  // the program's working directory
+    std::string display;    // ":N"
+
+    // Runs xdotool on this display; returns its exit status and, optionally, what it printed.
+    int xdo(const std::vector<std::string>& args, std::string* output = nullptr);
+    // Types one key (xdotool key names: F12, Escape, space, period, ...).
+    void key(const std::string& name);
+    void click(int x, int y, int button = 1);
+
+    // Exit status, or -1 when the program is still running after timeoutSeconds (it is then killed).
+    int waitExit(double timeoutSeconds);
+    bool running();
+
+    std::string report() const;
+    std::vector<std::string> captures() const;  // capture files, sorted by name
+    // Waits until there are more than count captures; returns the newest one's path or "".
+    std::string waitForCapture(size_t count, double timeoutSeconds) const;
+    // Presses F12 and returns the new capture.
+    std::string snapshot();
+    // Waits until the report contains text.
+    bool waitForReport(const std::string& text, double timeoutSeconds) const;
+
+    ProgramRun(const ProgramRun&) = delete;
+    ProgramRun& operator=(const ProgramRun&) = delete;
+
+private:
+    pid_t xvfb = -1;
+    pid_t program = -1;
+    int exitStatus = -1;
+    void startXvfb();
+    void copyRuntimeFolder();
+    void startProgram(const std::vector<std::string>& args);
+};
+
+std::string readFileText(const std::string& path);
+void sleepSeconds(double seconds);
