@@ -1,0 +1,49 @@
+#include "textures/picture_loading.h"
+
+#include <cstdlib>
+
+#include "shell/fatal_error.h"
+#include "shell/make_array.h"
+#include "textures/tga_file.h"
+
+const char* const faceTextureNames[faceTextureCount] = {
+    "textset1/31", "textset1/41", "textset1/51", "textset1/52", "textset1/61",
+    "textset1/71", "textset1/72", "textset1/73", "textset1/81", "textset1/83",
+    "textset1/91", "textset1/92", "textset1/94", "textset1/A1", "textset1/A3"};
+
+namespace {
+
+struct Picture {
+    int id = -1;
+    unsigned char* pixels = nullptr;
+    int width = 0, height = 0;
+};
+
+Picture uploadPicture(TextureRegistry& registry, const char* name, TextureUpload upload) {
+    Picture picture;
+    if (!readTGA(picture.pixels, picture.width, picture.height, name)) return picture;
+    picture.id = registry.add(picture.width, picture.height);
+    upload(picture.id, picture.pixels, picture.width, picture.height);
+    return picture;
+}
+
+}  // namespace
+
+int loadPictureInto(TextureRegistry& registry, const char* name, TextureUpload upload) {
+    Picture picture = uploadPicture(registry, name, upload);
+    std::free(picture.pixels);
+    return picture.id;
+}
+
+int loadFontInto(TextureRegistry& registry, const char* name, int*& glyphWidths,
+                 TextureUpload upload) {
+    Picture picture = uploadPicture(registry, name, upload);
+    if (picture.id < 0) return -1;
+    if (picture.width != fontWidth || picture.height != fontHeight)
+        fatalError("Font file ", name, " not 256x64.");
+    MakeArray1(glyphWidths, fontGlyphCount);
+    measureGlyphWidths(picture.pixels, glyphWidths);
+    reportGlyphWidths(glyphWidths);
+    std::free(picture.pixels);
+    return picture.id;
+}

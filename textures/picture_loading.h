@@ -1,0 +1,20 @@
+#pragma once
+// Loading a picture pair under the next texture id, with the upload step handed in, so the
+// id bookkeeping and the font measurement run the same way with or without OpenGL.
+#include "textures/texture_registry.h"
+
+// Puts an RGBA picture into the texture object named id.
+using TextureUpload = void (*)(int id, const unsigned char* rgba, int width, int height);
+
+// readTGA, then upload under the next id and record the size. Returns the id, or -1 (and
+// takes no id) when the picture cannot be read.
+int loadPictureInto(TextureRegistry& registry, const char* name, TextureUpload upload);
+
+// As loadPictureInto; then a picture that is not 256 x 64 is fatal ("Font file <name> not
+// 256x64."), otherwise glyphWidths receives a new 64-entry table, also written to the report.
+int loadFontInto(TextureRegistry& registry, const char* name, int*& glyphWidths,
+                 TextureUpload upload);
+
+// The fifteen face textures in the order of the polygon shapes {3} .. {10/3}.
+constexpr int faceTextureCount = 15;
+extern const char* const faceTextureNames[faceTextureCount];

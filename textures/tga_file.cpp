@@ -1,0 +1,134 @@
+#include "textures/tga_file.h"
+
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "shell/make_array.h"
+#include "shell/report_log.h"
+
+namespace {
+
+struct TgaHeader {
+    int width = 0;
+    int height = 0;
+};
+
+int littleEndian16(const unsigned char* bytes) {
+    return bytes[0] | (bytes[1] << 8);
+}
+
+std::int64_t fileSize(std::ifstream& file) {
+    file.seekg(0, std::ios::end);
+    std::int64_t size = static_cast<std::int64_t>(file.tellg());
+    file.seekg(0, std::ios::beg);
+    return size;
+}
+
+// Reads the 18-byte header; false when the file is shorter than that.
+bool readHeader(std::ifstream& file, TgaHeader& header) {
+    unsigned char bytes[tgaHeaderSize];
+    if (!file.read(reinterpret_cast<char*>(bytes), tgaHeaderSize)) return false;
+    header.width = littleEndian16(bytes + 12);
+    header.height = littleEndian16(bytes + 14);
+    return true;
+}
+
+// A header whose picture is empty, whose pixels would not fit the file, or whose RGBA buffer
+// would not fit an int is refused before anything is allocated.
+bool plausible(const TgaHeader& header, std::int64_t available, int bytesPerPixel) {
+    if (header.width <= 0 || header.height <= 0) return false;
+    std::int64_t pixels = std::int64_t(header.width) * header.height;
+    return pixels * 4 <= INT_MAX && pixels * bytesPerPixel <= available;
+}
+
+void reportSize(const char* prefix, const std::string& file, const char* gap, const TgaHeader& h) {
+    std::string line = prefix + file + gap + std::to_string(h.width) + "x" + std::to_string(h.height);
+    reportLine(line.c_str());
+}
+
+void reportRefused(const char* prefix, const std::string& file) {
+    reportLine((prefix + file).c_str());
+}
+
+// The alpha bytes of the pair, or an empty vector when there is no usable alpha file.
+std::vector<unsigned char> readAlpha(const std::string& alphaName, const TgaHeader& colour) {
+    std::ifstream file(alphaName, std::ios::binary);
+    if (!file.is_open()) return {};
+    std::int64_t size = fileSize(file);
+    TgaHeader header;
+    if (!readHeader(file, header) ||
+        !plausible(header, size - tgaHeaderSize - tgaColourMapSize, 1)) {
+        reportRefused("Missing or wrong size alpha texture file ", alphaName);
+        return {};
+    }
+    reportSize("Alpha Texture : ", alphaName, " ", header);
+    if (header.width != colour.width || header.height != colour.height) return {};
+    file.seekg(tgaHeaderSize + tgaColourMapSize, std::ios::beg);
+    std::vector<unsigned char> alpha(static_cast<size_t>(header.width) * header.height);
+    file.read(reinterpret_cast<char*>(alpha.data()), static_cast<std::streamsize>(alpha.size()));
+    return alpha;
+}
+
+}  // namespace
+
+bool readTGA(unsigned char*& data, int& width, int& height, const char* name) {
+    const std::string colourName = std::string(name) + ".tga";
+    const std::string alphaName = std::string(name) + "a.tga";
+    width = 0;
+    height = 0;
+    std::ifstream file(colourName, std::ios::binary);
+    TgaHeader header;
+    bool usable = file.is_open();
+    std::int64_t size = usable ? fileSize(file) : 0;
+    usable = usable && readHeader(file, header) && plausible(header, size - tgaHeaderSize, 3);
+    if (!usable) {
+        reportRefused("Missing or wrong size color texture file ", colourName);
+        return false;
+    }
+    reportSize("Color Texture : ", colourName, "  ", header);
+    std::vector<unsigned char> alpha = readAlpha(alphaName, header);
+
+    const size_t pixels = static_cast<size_t>(header.width) * header.height;
+    std::vector<unsigned char> bgr(pixels * 3);
+    file.read(reinterpret_cast<char*>(bgr.data()), static_cast<std::streamsize>(bgr.size()));
+    unsigned char* rgba = nullptr;
+    MakeArray1(rgba, static_cast<int>(pixels * 4));
+    for (size_t i = 0; i < pixels; ++i) {
+        rgba[4 * i + 0] = bgr[3 * i + 2];
+        rgba[4 * i + 1] = bgr[3 * i + 1];
+        rgba[4 * i + 2] = bgr[3 * i + 0];
+        rgba[4 * i + 3] = alpha.empty() ? 255 : alpha[i];
+    }
+    data = rgba;
+    width = header.width;
+    height = header.height;
+    return true;
+}
+
+void writeTGA(const unsigned char* data, int step, int width, int height, const char* name) {
+    const size_t pixels = width > 0 && height > 0 ? static_cast<size_t>(width) * height : 0;
+    std::vector<unsigned char> bytes(tgaHeaderSize, 0);
+    bytes[2] = 2;
+    bytes[12] = static_cast<unsigned char>(width & 0xff);
+    bytes[13] = static_cast<unsigned char>((width >> 8) & 0xff);
+    bytes[14] = static_cast<unsigned char>(height & 0xff);
+    bytes[15] = static_cast<unsigned char>((height >> 8) & 0xff);
+    bytes[16] = 24;
+    bytes.reserve(tgaHeaderSize + 3 * pixels + tgaTrailerSize);
+    for (size_t i = 0; i < pixels; ++i) {
+        const unsigned char* pixel = data + i * step;
+        bytes.push_back(pixel[2]);
+        bytes.push_back(pixel[1]);
+        bytes.push_back(pixel[0]);
+    }
+    bytes.push_back(0xEF);
+    bytes.push_back(0x01);
+    bytes.insert(bytes.end(), tgaTrailerSize - 3, 0x20);
+    bytes.push_back(0x00);
+    std::ofstream file(std::string(name) + ".tga", std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}

@@ -1,0 +1,49 @@
+#include "widgets/item_drawing.h"
+
+#include <GL/gl.h>
+#include <GL/glut.h>
+
+#include "widgets/overlay.h"
+
+static void boxCorners(const MenuItem& item) {
+    glVertex2i(item.x, item.y);
+    glVertex2i(item.x, item.y + item.height - 1);
+    glVertex2i(item.x + item.width, item.y + item.height - 1);
+    glVertex2i(item.x + item.width, item.y);
+}
+
+void drawItemBox(const MenuItem& item, bool pressed) {
+    glLineWidth(1.0f);
+    if (pressed) glColor3f(0.8f, 0.2f, 0.2f);
+    else glColor3f(0.5f, 0.5f, 1.0f);
+    glBegin(GL_QUADS);
+    boxCorners(item);
+    glEnd();
+    if (pressed) glColor3f(1.0f, 0.5f, 0.5f);
+    else glColor3f(0.2f, 0.2f, 0.8f);
+    glBegin(GL_LINE_LOOP);
+    boxCorners(item);
+    glEnd();
+}
+
+void drawPictureBand(const MenuItem& item, float t0, float t1) {
+    glEnable(GL_TEXTURE_2D);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_DECAL);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(item.picture));
+    glBegin(GL_QUADS);
+    glTexCoord2f(0.0f, t0);
+    glVertex2i(item.x, item.y);
+    glTexCoord2f(0.0f, t1);
+    glVertex2i(item.x, item.y + item.height);
+    glTexCoord2f(item.texS, t1);
+    glVertex2i(item.x + item.width, item.y + item.height);
+    glTexCoord2f(item.texS, t0);
+    glVertex2i(item.x + item.width, item.y);
+    glEnd();
+    glDisable(GL_TEXTURE_2D);
+}
+
+void drawCaption(const MenuItem& item, const char* text) {
+    glColor3f(1.0f, 1.0f, 1.0f);
+    drawBitmapText(GLUT_BITMAP_8_BY_13, text, item.x + 3, item.y + 4);
+}

@@ -1,0 +1,38 @@
+#include "widgets/menu.h"
+
+#include <climits>
+
+void Menu::append(MenuItem* item) {
+    MenuNode* node = new MenuNode{item, nullptr, last};
+    if (last) last->next = node;
+    else first = node;
+    last = node;
+    ++count;
+}
+
+namespace {
+
+// Calls operation on every item of menu up to the given hide level; nodes without an item
+// are skipped.
+void forItems(Menu* menu, int maxHideLevel, void (MenuItem::*operation)()) {
+    if (!menu) return;
+    for (MenuNode* node = menu->first; node; node = node->next) {
+        MenuItem* item = node->item;
+        if (item && item->hideLevel <= maxHideLevel) (item->*operation)();
+    }
+}
+
+constexpr int shownOnly = 0;
+constexpr int hotkeysToo = 1;
+constexpr int everyItem = INT_MAX;
+
+}  // namespace
+
+void menuDraw(Menu* menu) { forItems(menu, shownOnly, &MenuItem::draw); }
+void menuDrawHighlights(Menu* menu) { forItems(menu, shownOnly, &MenuItem::drawHighlight); }
+void menuMouseButton(Menu* menu) { forItems(menu, shownOnly, &MenuItem::mouseButton); }
+void menuMouseMotion(Menu* menu) { forItems(menu, shownOnly, &MenuItem::mouseMotion); }
+void menuKeyDown(Menu* menu) { forItems(menu, hotkeysToo, &MenuItem::keyDown); }
+void menuKeyUp(Menu* menu) { forItems(menu, hotkeysToo, &MenuItem::keyUp); }
+void menuTick(Menu* menu) { forItems(menu, hotkeysToo, &MenuItem::tick); }
+void menuLayout(Menu* menu) { forItems(menu, everyItem, &MenuItem::layout); }

@@ -1,0 +1,32 @@
+#pragma once
+// A changeable text, drawn glyph by glyph from a 256 x 64 font picture, or with the 8-by-13
+// bitmap font when there is none. It does not react to the mouse or to keys.
+#include "widgets/menu_item.h"
+
+constexpr int textItemCapacity = 303;
+constexpr int textItemMaxLength = 300;
+
+class TextItem : public MenuItem {
+public:
+    TextItem(int x, int y, const char* text);
+    ~TextItem() override;
+
+    char* text = nullptr;  // owned, textItemCapacity characters
+    int length = 0;
+    int* glyphWidths = nullptr;  // 64 entries from the font, or null
+
+    // More than 300 characters is fatal: "TextItem string too long : " and the text.
+    void setText(const char* s);
+    // Loads the font picture and its glyph widths, unless the item has a picture already.
+    void setFont(const char* name);
+
+    void draw() override;
+    void mouseButton() override;
+    void mouseMotion() override;
+    void keyDown() override;
+    void forceTrigger() override;
+};
+
+// The font cell (0..63) that draws character c: lower-case letters fold to upper case;
+// -1 for characters the font does not hold.
+int glyphCell(unsigned char c);
