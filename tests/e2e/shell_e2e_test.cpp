@@ -10,6 +10,7 @@
 namespace {
 
 bool isBlack(const Capture& c, int x, int y) {
+    if (x < 0 || y < 0 || x >= c.width || y >= c.height || c.bgr.empty()) return false;
     int r, g, b;
     c.pixelFromTop(x, y, &r, &g, &b);
     return r + g + b == 0;
@@ -17,6 +18,7 @@ bool isBlack(const Capture& c, int x, int y) {
 
 // Counts the non-black pixels of a rectangle given from the top-left of the window.
 int litPixels(const Capture& c, int x0, int y0, int x1, int y1) {
+    if (c.bgr.empty()) return -1;
     int lit = 0;
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) lit += !isBlack(c, x, y);
@@ -97,10 +99,7 @@ TEST(ShellEndToEnd, RecordingWritesEveryFrameOnlyWhenAllowed) {
 
 TEST(ShellEndToEnd, ResizedWindowMovesTheMenu) {
     ProgramRun run({"-s"});
-    std::string id;
-    run.xdo({"search", "--name", "^Zorvane version"}, &id);
-    id = id.substr(0, id.find('\n'));
-    run.xdo({"windowsize", "--sync", id, "300", "200"});
+    run.xdo({"windowsize", "--sync", run.window, "300", "200"});
     sleepSeconds(0.5);
     Capture c = capture(run.snapshot());
     ASSERT_EQ(c.width, 300);
@@ -113,19 +112,30 @@ TEST(ShellEndToEnd, ResizedWindowMovesTheMenu) {
     EXPECT_TRUE(isBlack(c, 200, 199 - 197));
 }
 
+void answerWelcomeBox(ProgramRun& run, const char* key) {
+    std::string box;
+    run.xdo({"search", "--sync", "--onlyvisible", "--name", "^Welcome - Zorvane$"}, &box);
+    box = box.substr(0, box.find('\n'));
+    ASSERT_FALSE(box.empty());
+    run.xdo({"windowfocus", box});
+    run.key(key);
+}
+
 TEST(ShellEndToEnd, WelcomeBoxOkGoesOnAndCancelEndsWithOne) {
     {
         ProgramRun run({}, false);
-        run.xdo({"search", "--sync", "--name", "^Welcome - Zorvane$", "windowfocus", "key", "Return"});
+        answerWelcomeBox(run, "Return");
         run.xdo({"search", "--sync", "--onlyvisible", "--name", "^Zorvane version"});
         EXPECT_TRUE(run.running());
     }
     ProgramRun run({}, false);
-    run.xdo({"search", "--sync", "--name", "^Welcome - Zorvane$", "windowfocus", "key", "Escape"});
+    answerWelcomeBox(run, "Escape");
     EXPECT_EQ(run.waitExit(10), 1);
     std::string report = run.report();
     EXPECT_EQ(report.find("Zorvane version 2001/01/21\nCommand Line : \n"), 0u);
-    EXPECT_EQ(report.substr(report.size() - 31), "Game string  : 800x600:24@75\n\n");
+    const std::string blockEnd = "Game string  : 800x600:24@75\n\n";
+    ASSERT_GE(report.size(), blockEnd.size());
+    EXPECT_EQ(report.substr(report.size() - blockEnd.size()), blockEnd);
 }
 
 }  // namespace

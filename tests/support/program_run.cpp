@@ -52,7 +52,7 @@ void Capture::pixelFromTop(int x, int y, int* r, int* g, int* b) const {
 namespace {
 
 pid_t spawn(const std::vector<std::string>& args, const std::string& cwd, const std::string& display,
-            int stdoutFd = -1, int extraFd = -1) {
+            int stdoutFd = -1) {
     pid_t pid = fork();
     if (pid != 0) return pid;
     if (!cwd.empty() && chdir(cwd.c_str()) != 0) _exit(126);
@@ -61,9 +61,6 @@ pid_t spawn(const std::vector<std::string>& args, const std::string& cwd, const 
     int devnull = open("/dev/null", O_RDWR);
     dup2(devnull, 0);
     dup2(stdoutFd >= 0 ? stdoutFd : devnull, 1);
-    if (extraFd >= 0 && extraFd != 3) {
-        dup2(extraFd, 3);
-    }
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -87,10 +84,17 @@ ProgramRun::ProgramRun(const std::vector<std::string>& args, bool expectWindow) 
     copyRuntimeFolder();
     startProgram(args);
     if (expectWindow) {
-        xdo({"search", "--sync", "--onlyvisible", "--name", "^Zorvane version"});
+        std::string found;
+        xdo({"search", "--sync", "--onlyvisible", "--name", "^Zorvane version"}, &found);
+        window = found.substr(0, found.find('\n'));
+        if (window.empty())
+            throw std::runtime_error("no window on " + display + (running() ? " (program running)" : " (program ended)") +
+                                     "; report:\n" + report());
         waitForReport("OpenGl error reporting activated", 20);
         sleepSeconds(0.5);  // the first frames
-        xdo({"mousemove", "400", "300"});  // keys go to the window under the pointer
+        // Without a window manager, keys go to the focus window.
+        xdo({"windowfocus", window});
+        xdo({"mousemove", "--window", window, "1", "1"});
     }
 }
 
@@ -108,16 +112,25 @@ ProgramRun::~ProgramRun() {
 }
 
 void ProgramRun::startXvfb() {
-    int fds[2];
-    if (pipe(fds) != 0) throw std::runtime_error("pipe");
-    xvfb = spawn({"Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, "", "",
-                 -1, fds[1]);
-    close(fds[1]);
-    char buffer[32] = {};
-    ssize_t n = read(fds[0], buffer, sizeof buffer - 1);
-    close(fds[0]);
-    if (n <= 0) throw std::runtime_error("Xvfb did not start");
-    display = ":" + std::to_string(std::atoi(buffer));
+    // Several runs may start at once: try display numbers from a per-process offset until one
+    // server comes up and answers.
+    int first = 100 + static_cast<int>(getpid() % 500);
+    for (int n = first; n < first + 50; ++n) {
+        if (fs::exists("/tmp/.X" + std::to_string(n) + "-lock")) continue;
+        display = ":" + std::to_string(n);
+        xvfb = spawn({"Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, "", "");
+        std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
+        bool up = waitUntil(10, [&] {
+            int status = 0;
+            if (waitpid(xvfb, &status, WNOHANG) == xvfb) return true;  // ended: number taken
+            return fs::exists(socket) && xdo({"getdisplaygeometry"}) == 0;
+        });
+        if (up && xdo({"getdisplaygeometry"}) == 0) return;
+        kill(xvfb, SIGKILL);
+        waitpid(xvfb, nullptr, 0);
+        xvfb = -1;
+    }
+    throw std::runtime_error("no virtual display could be started");
 }
 
 void ProgramRun::copyRuntimeFolder() {
@@ -137,7 +150,8 @@ void ProgramRun::startProgram(const std::vector<std::string>& args) {
 }
 
 int ProgramRun::xdo(const std::vector<std::string>& args, std::string* output) {
-    std::vector<std::string> argv{"xdotool"};
+    // A search with --sync waits for its window: never longer than 30 seconds.
+    std::vector<std::string> argv{"timeout", "30", "xdotool"};
     argv.insert(argv.end(), args.begin(), args.end());
     int fds[2] = {-1, -1};
     if (output && pipe(fds) != 0) return -1;

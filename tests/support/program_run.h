@@ -26,6 +26,7 @@ public:
 
     std::string directory;  // the program's working directory
     std::string display;    // ":N"
+    std::string window;     // the main window's id, once it is up
 
     // Runs xdotool on this display; returns its exit status and, optionally, what it printed.
     int xdo(const std::vector<std::string>& args, std::string* output = nullptr);
