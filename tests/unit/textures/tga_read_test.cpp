@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "tests/unit/shell/report_fixture.h"
+#include "tga_fixtures.h"
+#include "textures/tga_file.h"
+
+namespace {
+
+struct ReadResult {
+    bool ok = false;
+    int width = -1, height = -1;
+    Bytes rgba;
+    std::string report;
+};
+
+// readTGA on name with a report of its own.
+ReadResult readPair(const std::string& name) {
+    ScratchReport report(name);
+    ReadResult result;
+    unsigned char* data = nullptr;
+    result.ok = readTGA(data, result.width, result.height, name.c_str());
+    if (result.ok) {
+        result.rgba.assign(data, data + 4 * result.width * result.height);
+        std::free(data);
+    }
+    result.report = report.text();
+    return result;
+}
+
+TEST(ReadTGA, ColourWithMatchingAlphaGivesRgbaInStoredOrder) {
+    writeBytes("pair.tga", colourTga(3, 2, patternBgr(3, 2)));
+    writeBytes("paira.tga", alphaTga(3, 2, {10, 20, 30, 40, 50, 60}));
+    ReadResult r = readPair("pair");
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.width, 3);
+    EXPECT_EQ(r.height, 2);
+    ASSERT_EQ(r.rgba.size(), 24u);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(r.rgba[4 * i + 0], 3 * i) << i;  // red was stored third
+        EXPECT_EQ(r.rgba[4 * i + 1], 2 * i) << i;
+        EXPECT_EQ(r.rgba[4 * i + 2], i) << i;
+        EXPECT_EQ(r.rgba[4 * i + 3], 10 * (i + 1)) << i;
+    }
+    EXPECT_EQ(r.report, "Color Texture : pair.tga  3x2\nAlpha Texture : paira.tga 3x2\n");
+}
+
+TEST(ReadTGA, WithoutUsableAlphaEveryPixelIsOpaque) {
+    struct Case {
+        const char* name;
+        Bytes alphaFile;  // empty: no alpha file at all
+        const char* report;
+    };
+    const Case cases[] = {
+        {"noalpha", {}, "Color Texture : noalpha.tga  2x2\n"},
+        {"otheralpha", alphaTga(2, 1, {0, 0}),
+         "Color Texture : otheralpha.tga  2x2\nAlpha Texture : otheralphaa.tga 2x1\n"},
+        {"shortalpha", alphaTga(2, 2, {0, 0, 0}),
+         "Color Texture : shortalpha.tga  2x2\n"
+         "Missing or wrong size alpha texture file shortalphaa.tga\n"},
+        {"stubalpha", Bytes(10, 0),
+         "Color Texture : stubalpha.tga  2x2\n"
+         "Missing or wrong size alpha texture file stubalphaa.tga\n"},
+    };
+    for (const Case& c : cases) {
+        writeBytes(std::string(c.name) + ".tga", colourTga(2, 2, patternBgr(2, 2)));
+        if (!c.alphaFile.empty()) writeBytes(std::string(c.name) + "a.tga", c.alphaFile);
+        ReadResult r = readPair(c.name);
+        ASSERT_TRUE(r.ok) << c.name;
+        ASSERT_EQ(r.rgba.size(), 16u) << c.name;
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(r.rgba[4 * i + 3], 255) << c.name << " pixel " << i;
+        EXPECT_EQ(r.report, c.report);
+    }
+}
+
+TEST(ReadTGA, MissingAndMalformedColourFilesAreRefusedWithOneLine) {
+    struct Case {
+        const char* name;
+        Bytes file;  // empty: no file
+    };
+    Bytes shortPixels = colourTga(4, 4, patternBgr(4, 4));
+    shortPixels.pop_back();
+    const Case cases[] = {
+        {"absent", {}},
+        {"empty", Bytes{0}},
+        {"shortheader", Bytes(17, 0)},
+        {"zerowidth", colourTga(0, 4, patternBgr(4, 4))},
+        {"zeroheight", colourTga(4, 0, patternBgr(4, 4))},
+        {"shortpixels", shortPixels},
+        {"giant", colourTga(65535, 65535, patternBgr(4, 4))},
+    };
+    for (const Case& c : cases) {
+        if (!c.file.empty()) writeBytes(std::string(c.name) + ".tga", c.file);
+        writeBytes(std::string(c.name) + "a.tga", alphaTga(4, 4, Bytes(16, 1)));
+        ReadResult r = readPair(c.name);
+        EXPECT_FALSE(r.ok) << c.name;
+        EXPECT_EQ(r.width, 0) << c.name;
+        EXPECT_EQ(r.height, 0) << c.name;
+        EXPECT_EQ(r.report, "Missing or wrong size color texture file " + std::string(c.name) + ".tga\n");
+    }
+}
+
+TEST(ReadTGA, ExtraBytesAfterThePixelsAreIgnored) {
+    Bytes file = colourTga(1, 1, {1, 2, 3});
+    file.insert(file.end(), 521, 0x20);
+    writeBytes("trailing.tga", file);
+    ReadResult r = readPair("trailing");
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.rgba, (Bytes{3, 2, 1, 255}));
+}
+
+}  // namespace

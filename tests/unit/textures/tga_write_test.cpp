@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "tests/unit/shell/report_fixture.h"
+#include "tga_fixtures.h"
+#include "textures/tga_file.h"
+
+namespace {
+
+TEST(WriteTGA, An800By600CaptureHasHeaderBgrRowsAndTrailer) {
+    const int width = 800, height = 600;
+    Bytes rgba(static_cast<size_t>(width) * height * 4);
+    for (size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<unsigned char>(i * 7 + i / 4);
+    writeTGA(rgba.data(), 4, width, height, "capture800");
+    Bytes file = readBytes("capture800.tga");
+    ASSERT_EQ(file.size(), 1440539u);
+
+    Bytes header = tgaHeader(width, height, 2, 24);
+    EXPECT_EQ(Bytes(file.begin(), file.begin() + 18), header);
+    for (size_t p : {size_t(0), size_t(1), size_t(799), size_t(800), size_t(479999)}) {
+        EXPECT_EQ(file[18 + 3 * p + 0], rgba[4 * p + 2]) << p;
+        EXPECT_EQ(file[18 + 3 * p + 1], rgba[4 * p + 1]) << p;
+        EXPECT_EQ(file[18 + 3 * p + 2], rgba[4 * p + 0]) << p;
+    }
+    const size_t trailer = 18 + 3 * static_cast<size_t>(width) * height;
+    EXPECT_EQ(file[trailer], 0xEF);
+    EXPECT_EQ(file[trailer + 1], 0x01);
+    for (size_t i = 2; i < 520; ++i) ASSERT_EQ(file[trailer + i], 0x20) << i;
+    EXPECT_EQ(file[trailer + 520], 0x00);
+}
+
+TEST(WriteTGA, WhatIsWrittenReadsBackWithOpaqueAlpha) {
+    // Pixels 3 bytes apart, as a step other than 4 allows.
+    const Bytes rgb = {10, 20, 30, 40, 50, 60, 70, 80, 90, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    writeTGA(rgb.data(), 3, 3, 2, "roundtrip");
+    ScratchReport report("roundtrip");
+    unsigned char* data = nullptr;
+    int width = 0, height = 0;
+    ASSERT_TRUE(readTGA(data, width, height, "roundtrip"));
+    EXPECT_EQ(width, 3);
+    EXPECT_EQ(height, 2);
+    for (int p = 0; p < 6; ++p) {
+        for (int c = 0; c < 3; ++c) EXPECT_EQ(data[4 * p + c], rgb[3 * p + c]) << p << "," << c;
+        EXPECT_EQ(data[4 * p + 3], 255);
+    }
+    std::free(data);
+}
+
+TEST(CaptureFileName, FormsLocalTimeAndCounter) {
+    std::tm t{};
+    t.tm_year = 2001 - 1900;
+    t.tm_mon = 0;
+    t.tm_mday = 21;
+    t.tm_hour = 18;
+    t.tm_min = 24;
+    t.tm_sec = 16;
+    EXPECT_EQ(captureFileName(t, 7), "20010121182416_00007");
+    EXPECT_EQ(captureFileName(t, 0), "20010121182416_00000");
+    EXPECT_EQ(captureFileName(t, 99999), "20010121182416_99999");
+    EXPECT_EQ(captureFileName(t, 123456), "20010121182416_123456");
+    std::tm late{};
+    late.tm_year = 2026 - 1900;
+    late.tm_mon = 11;
+    late.tm_mday = 5;
+    late.tm_hour = 3;
+    late.tm_min = 9;
+    late.tm_sec = 59;
+    EXPECT_EQ(captureFileName(late, 42), "20261205030959_00042");
+}
+
+}  // namespace
