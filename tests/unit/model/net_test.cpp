@@ -60,7 +60,7 @@ TEST(Net, TetrahedronFoldsAtItsDihedralSupplement) {
 
 TEST(Net, EveryFixtureUnfoldsIntoATreeOfAllItsFaces) {
     for (const char* name : {"cube_mixed_cycles.txt", "small_stellated_dodecahedron.txt", "tetrahemihexahedron.txt",
-                             "small_rhombihexahedron.txt"}) {
+                             "small_rhombihexahedron.txt", "rhombicuboctahedron.txt"}) {
         UniformPoly* p = loadFixture(name);
         EXPECT_EQ(checkSubtree(p, p->netRoot), p->numFaces) << name;
     }

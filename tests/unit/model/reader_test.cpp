@@ -89,12 +89,14 @@ struct BadFile {
     size_t keep;
     const char* message;  // the reason after "<file> : ", or a message of its own
     bool namesFile;
+    const char* before = "";  // warnings written ahead of the message
 };
 
 const size_t ALL = 100000;
 const char* const TET = "tetrahedron.txt";
 const char* const CUBE = "cube.txt";
 const std::string TET_V2 = "-0.57735026918962584";
+const std::string S = "0.57735026918962584";
 
 TEST(Reader, MalformedFilesEndWithAClearMessage) {
     const std::string longWord(300, 'a');
@@ -130,13 +132,22 @@ TEST(Reader, MalformedFilesEndWithAClearMessage) {
         {"flatFace", TET, {{25, TET_V2}, {26, TET_V2.substr(1)}, {27, TET_V2}}, ALL,
          "Uniform Poly Contruct, face normal\n", false},
         {"crossedDualNeedsFour", CUBE, {{0, "18"}}, ALL, "crossed dual faces need four faces at every vertex", true},
+        // Vertex 4 moved opposite vertex 0: the midpoint of edge 1 (0-4) falls on the centre.
+        {"inRadiusZero", CUBE, {{34, "-" + S}, {35, "-" + S}, {36, "-" + S}}, ALL,
+         "UniformPoly::genDualCoords : inRadius=0\n", false},
+        // Kites and flat quadrilaterals treated as crossed dual faces.
+        {"kitesNotCrossed", "rhombicuboctahedron.txt", {{0, "18"}}, ALL, "genDualCoords : 4gon expected to cross",
+         false},
+        {"flatDualFace", "tetrahemihexahedron.txt", {{0, "18"}}, ALL, "gen dual coords : face normal\n", false,
+         " 18 has (some) hemispherical faces\n"},
     };
     for (const BadFile& c : cases) {
         std::vector<std::string> tokens = fixtureTokens(c.fixture);
         for (const auto& edit : c.edits) tokens[edit.first] = edit.second;
         std::string path = std::string(c.label) + ".txt";
         writeWholeFile(path, joinTokens(tokens, c.keep));
-        std::string expected = c.namesFile ? path + " : " + c.message + "\n\n" : std::string(c.message) + "\n";
+        std::string expected = c.before;
+        expected += c.namesFile ? path + " : " + c.message + "\n\n" : std::string(c.message) + "\n";
         EXPECT_EQ(fatalReport(c.label, [&] { UniformPoly poly(sharedStarOrders(), path.c_str()); }), expected)
             << c.label;
     }

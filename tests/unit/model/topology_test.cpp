@@ -69,6 +69,6 @@ TEST_P(TopologyInvariants, EdgesFacesAndNeighboursAgree) {
 INSTANTIATE_TEST_SUITE_P(Fixtures, TopologyInvariants,
                          ::testing::Values("tetrahedron.txt", "cube.txt", "cube_mixed_cycles.txt",
                                            "small_stellated_dodecahedron.txt", "tetrahemihexahedron.txt",
-                                           "small_rhombihexahedron.txt"));
+                                           "small_rhombihexahedron.txt", "rhombicuboctahedron.txt"));
 
 }  // namespace

@@ -94,7 +94,7 @@ void expectConvexRims(UniformPoly* p) {
 
 TEST(Truncation, CutFacesFollowTheirRimWhicheverWayTheVertexCyclesRun) {
     for (const char* name : {"cube.txt", "cube_mixed_cycles.txt", "tetrahedron.txt", "tetrahemihexahedron.txt",
-                             "small_rhombihexahedron.txt", "small_stellated_dodecahedron.txt"}) {
+                             "small_rhombihexahedron.txt", "small_stellated_dodecahedron.txt", "rhombicuboctahedron.txt"}) {
         UniformPoly* p = loadFixture(name);
         expectRimWalk(p);
         expectConvexRims(p);
