@@ -131,6 +131,9 @@ TEST(Reader, MalformedFilesEndWithAClearMessage) {
          "faceVertsList : ItemsList : getListItemsPtr : Range\n", false},
         {"flatFace", TET, {{25, TET_V2}, {26, TET_V2.substr(1)}, {27, TET_V2}}, ALL,
          "Uniform Poly Contruct, face normal\n", false},
+        // The cube's four skew hexagons (Petrie polygons) as faces: every two share two sides.
+        {"petrieHexagons", "cube_petrie_hexagons.txt", {}, ALL,
+         "face numbering gives no unfolding tree: face 0 borders face 2 along two sides", true},
         {"crossedDualNeedsFour", CUBE, {{0, "18"}}, ALL, "crossed dual faces need four faces at every vertex", true},
         // Vertex 4 moved opposite vertex 0: the midpoint of edge 1 (0-4) falls on the centre.
         {"inRadiusZero", CUBE, {{34, "-" + S}, {35, "-" + S}, {36, "-" + S}}, ALL,
