@@ -1,0 +1,127 @@
+#pragma once
+// One uniform polyhedron: the lists read from its data file and everything derived from them
+// (topology, centres and normals, star fans, dual, morph, unfolding tree and truncation).
+#include <string>
+
+#include "model/items.h"
+#include "model/net_node.h"
+#include "model/rational.h"
+#include "model/star_orders.h"
+
+class PolyFileReader;
+
+using RationalItems = Items<Rational>;
+using RationalList = ItemsList<Rational>;
+
+class UniformPoly {
+public:
+    // Reads the file at path and runs every derivation; ends the program on malformed data.
+    UniformPoly(const StarOrderTable* starOrders, const char* path);
+
+    // Morph towards the dual: t is clamped to 0..1, then the shape is recomputed.
+    void setMorph(double t);
+    void updateMorph();
+
+    // Places the truncation vertices: 0 on the model's vertices, 1 at the edge midpoints.
+    void truncate(double x);
+
+    // a mod b, or b when that is 0.
+    static int wrapIndex(int a, int b);
+
+    int polyNumber = 0;
+    NetNode* netRoot = nullptr;
+    std::string name;
+    std::string path;  // the file it was read from
+    int numFaces = 0;
+    int numVerts = 0;
+    int numEdges = 0;
+    int vertDegree = 0;
+    double midRadius = 0;
+    double midRadius2 = 0;
+    double circumRadius = 0;
+    double dualRadius = 0;
+    double morphRadius = 0;
+    double edgeLength = 0;
+    double morphT = 0;
+    int dualKind = 0;
+    bool hasClockwiseFaces = false;
+    bool hasHemiFaces = false;
+    RationalItems* vertTypes = nullptr;
+    RationalItems* symbolTypes = nullptr;
+    unsigned char* faceHemiFlags = nullptr;
+    double** shapeTexCoords = nullptr;
+    int numMorphTris = 0;
+    int* morphTriFaces = nullptr;
+
+    // Read from the file.
+    DoubleList* vertCoordsList = nullptr;
+    IntList* vertVertsList = nullptr;
+    RationalList* faceTypesList = nullptr;
+    IntList* faceVertsList = nullptr;
+    IntList* vertFacesList = nullptr;
+    // Topology.
+    IntList* edgeVertsList = nullptr;
+    IntList* vertEdgesList = nullptr;
+    IntList* edgeFacesList = nullptr;
+    IntList* faceEdgesList = nullptr;
+    IntList* faceFacesList = nullptr;
+    IntList* edgeEdgesList = nullptr;
+    IntList* edgeTypesList = nullptr;
+    // Centres and normals.
+    DoubleList* faceCoordsList = nullptr;
+    DoubleList* faceNormsList = nullptr;
+    DoubleList* faceOutNormsList = nullptr;
+    DoubleList* edgeCoordsList = nullptr;
+    DoubleList* edgeNormsList = nullptr;
+    // Star fans.
+    IntList* sfanVertsList = nullptr;
+    DoubleList* sfanCoordsList = nullptr;
+    // Dual.
+    DoubleList* dvertCoordsList = nullptr;
+    DoubleList* dfaceCoordsList = nullptr;
+    DoubleList* dfainCoordsList = nullptr;
+    DoubleList* dfaceNormsList = nullptr;
+    // Morph.
+    DoubleList* morphFaceCoordsList = nullptr;
+    DoubleList* morphVertCoordsList = nullptr;
+    DoubleList* morphNormsList = nullptr;
+    DoubleList* morphTriFaceCoordsList = nullptr;
+    DoubleList* morphTriVertCoordsList = nullptr;
+    DoubleList* morphTriEdgeCoordsList = nullptr;
+    RationalList* morphTypesList = nullptr;
+    // Truncation.
+    DoubleList* truVCoordsList = nullptr;
+    DoubleList* truFaceNormsList = nullptr;
+    IntList* truVertFacesList = nullptr;
+    IntList* truFaceVertsList = nullptr;
+
+private:
+    // Reading (poly_file_reader.cpp / uniform_poly_read.cpp).
+    void readHeader(PolyFileReader& in);
+    void readTypes(PolyFileReader& in);
+    void readVertCoords(PolyFileReader& in);
+    void readVertVerts(PolyFileReader& in);
+    void readFaces(PolyFileReader& in);
+    void readVertFaces(PolyFileReader& in);
+    void checkNeighbourSymmetry(PolyFileReader& in);
+    void checkFaceSides(PolyFileReader& in, int face);
+    void checkEdgeCount();
+    [[noreturn]] void fault(const std::string& what) const;
+
+    // Derivations, in the order construction runs them.
+    void genEdges();
+    void genFaceCoords();
+    void genEdgeCoords();
+    void genStarFans(const StarOrderTable* starOrders);
+    void genEdgeFaces();
+    void genFaceEdges();
+    void genDualCoords();
+    void genDualFace(int v);
+    void genMorph();
+    void genNet();
+    void genTruncation();
+    void genTruncationFaces();
+    void genTruncationNormals();
+
+    bool neighbours(int a, int b) const;
+};

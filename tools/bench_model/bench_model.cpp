@@ -1,0 +1,32 @@
+// Prints, for every polyhedron data file named on the command line, its counts and the mean
+// time to read it and run every derivation.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "model/star_orders.h"
+#include "model/uniform_poly.h"
+#include "shell/report_log.h"
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: bench_model [-nCOUNT] FILE...\n");
+        return 1;
+    }
+    reportOpen("bench_model.report.txt");
+    int repeats = 200;
+    StarOrderTable* starOrders = make_star_orders(20);
+    for (int a = 1; a < argc; ++a) {
+        if (argv[a][0] == '-' && argv[a][1] == 'n') {
+            repeats = std::atoi(argv[a] + 2);
+            continue;
+        }
+        auto start = std::chrono::steady_clock::now();
+        UniformPoly* poly = nullptr;
+        for (int r = 0; r < repeats; ++r) poly = new UniformPoly(starOrders, argv[a]);  // never freed, as in the program
+        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::printf("%-40s V=%-4d F=%-4d E=%-4d k=%-2d  %9.1f us per load (%d loads)\n", argv[a], poly->numVerts,
+                    poly->numFaces, poly->numEdges, poly->vertDegree, seconds * 1e6 / repeats, repeats);
+    }
+    return 0;
+}
