@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -45,6 +46,12 @@ void appendHeader(std::string& out, const ModelData& m) {
 }
 
 }  // namespace
+
+double printedCoordinate(double x) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%19.16f", clean(x));
+    return std::strtod(text, nullptr);
+}
 
 std::string formatDataFile(const ModelData& m) {
     std::string out;

@@ -8,3 +8,6 @@
 // vertex configuration, then the labelled sections of vertices, neighbours, faces and the faces
 // round each vertex. The text depends on nothing but the model.
 std::string formatDataFile(const ModelData& model);
+
+// A coordinate as a reader of the file gets it back: printed as the file prints it, then parsed.
+double printedCoordinate(double x);

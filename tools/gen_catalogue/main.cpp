@@ -7,6 +7,7 @@
 
 #include "tools/gen_catalogue/builders.h"
 #include "tools/gen_catalogue/catalogue_table.h"
+#include "tools/gen_catalogue/centre_face_starts.h"
 #include "tools/gen_catalogue/data_file_writer.h"
 
 namespace {
@@ -49,6 +50,8 @@ int main(int argc, char** argv) {
             model.symbol = parseWythoffSymbol(entry.symbol);
             model.configuration = parseConfiguration(entry.configuration);
             arrangeModel(buildModel(model.symbol), model);
+            pairAntipodes(model);
+            settleCentreFaceStarts(model);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "model %d (%s): %s\n", entry.number, entry.name.c_str(), e.what());
             ++failures;
