@@ -8,7 +8,7 @@ namespace {
 using GeometryTest = CatalogueModel;
 INSTANTIATE_FOR_ALL_MODELS(GeometryTest);
 
-const double kTolerance = 1e-12;
+const double kTolerance = 4e-15;  // a few units in the last place of the printed values
 const double kPi = 3.14159265358979323846;
 
 TEST_P(GeometryTest, VerticesLieOnTheUnitSphereAroundTheOrigin) {
@@ -118,7 +118,7 @@ TEST_P(GeometryTest, EveryVertexHasTheCatalogueConfiguration) {
         EXPECT_TRUE(match) << "vertex " << v << " differs from " << row.configuration;
         const std::vector<double> fromHere = distances(v);
         for (size_t i = 0; i < fromHere.size(); ++i)
-            ASSERT_NEAR(fromHere[i], fromFirst[i], 1e-9) << "vertex " << v << " sees other distances";
+            ASSERT_NEAR(fromHere[i], fromFirst[i], 1e-13) << "vertex " << v << " sees other distances";
     }
 }
 

@@ -19,7 +19,10 @@ void append(std::string& out, const char* format, ...) {
 }
 
 // Rounding noise below the last printed digit would print as "-0.0000000000000000".
-double clean(double x) { return std::fabs(x) < 5e-17 ? 0.0 : x; }
+double clean(Real value) {
+    const double x = static_cast<double>(value);
+    return std::fabs(x) < 5e-17 ? 0.0 : x;
+}
 
 std::string underscored(std::string name) {
     for (char& c : name)
@@ -47,7 +50,7 @@ void appendHeader(std::string& out, const ModelData& m) {
 
 }  // namespace
 
-double printedCoordinate(double x) {
+double printedCoordinate(Real x) {
     char text[64];
     std::snprintf(text, sizeof text, "%19.16f", clean(x));
     return std::strtod(text, nullptr);

@@ -10,4 +10,4 @@
 std::string formatDataFile(const ModelData& model);
 
 // A coordinate as a reader of the file gets it back: printed as the file prints it, then parsed.
-double printedCoordinate(double x);
+double printedCoordinate(Real x);

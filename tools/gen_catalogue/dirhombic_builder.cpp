@@ -21,7 +21,7 @@
 
 namespace {
 
-const double kSame = 1e-9;
+const Real kSame = 1e-9;
 
 std::vector<Vec3> axisDirections(const std::vector<Mat3>& group, Vec3 axis) {
     PointSet directions;
@@ -30,9 +30,9 @@ std::vector<Vec3> axisDirections(const std::vector<Mat3>& group, Vec3 axis) {
 }
 
 // The first point x of the unit sphere with x.a = ca and x.b = cb (on the side of a x b).
-Vec3 circleCrossing(Vec3 a, Vec3 b, double ca, double cb) {
-    const double ab = dot(a, b);
-    const double alpha = (ca - cb * ab) / (1 - ab * ab), beta = (cb - ca * ab) / (1 - ab * ab);
+Vec3 circleCrossing(Vec3 a, Vec3 b, Real ca, Real cb) {
+    const Real ab = dot(a, b);
+    const Real alpha = (ca - cb * ab) / (1 - ab * ab), beta = (cb - ca * ab) / (1 - ab * ab);
     const Vec3 base = alpha * a + beta * b;
     return base + std::sqrt(1 - dot(base, base)) * normalised(cross(a, b));
 }
@@ -55,7 +55,7 @@ public:
 
     // The regular polygons round every direction, walked by the given turn, through the vertices
     // at the given height above the centre along it.
-    void addRound(const std::vector<Vec3>& directions, double height, double turn) {
+    void addRound(const std::vector<Vec3>& directions, Real height, Real turn) {
         for (const Vec3& a : directions)
             for (const Vec3& v : points_.points())
                 if (std::fabs(dot(v, a) - height) < kSame) add(rotationWalk(v, rotation(a, turn)));
@@ -71,17 +71,17 @@ private:
 }  // namespace
 
 RawPolyhedron buildDirhombicosidodecahedron() {
-    const double pi = std::acos(-1.0);
+    const Real pi = std::acos(-1.0L);
     const SchwarzTriangle t = makeSchwarzTriangle({2, 1}, {3, 1}, {5, 1});
     const std::vector<Mat3> full = closeGroup({t.mirror[0], t.mirror[1], t.mirror[2]});
     const std::vector<Mat3> turns = closeGroup({t.cornerRotation(0), t.cornerRotation(1), t.cornerRotation(2)});
     const std::vector<Vec3> threeFold = axisDirections(full, t.corner[1]);
     const std::vector<Vec3> fiveFold = axisDirections(full, t.corner[2]);
-    const double c3 = 1 / std::sqrt(3.0), c5 = std::pow(5.0, -0.25);
+    const Real c3 = 1 / std::sqrt(3.0L), c5 = std::pow(5.0L, -0.25L);
 
     const Vec3 a = threeFold[0];
     const auto b = std::find_if(fiveFold.begin(), fiveFold.end(), [&](Vec3 d) {
-        const double cosine = dot(a, d);
+        const Real cosine = dot(a, d);
         return cosine > 0.1 && cosine < 0.5;
     });
     const Vec3 x = circleCrossing(a, *b, c3, c5);

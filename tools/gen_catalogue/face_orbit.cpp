@@ -8,7 +8,7 @@
 
 namespace {
 
-const double kSamePoint = 1e-9;
+const Real kSamePoint = 1e-9;
 const int kLongestWalk = 64;
 
 bool samePoint(Vec3 a, Vec3 b) { return distance(a, b) < kSamePoint; }

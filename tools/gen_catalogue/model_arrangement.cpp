@@ -11,7 +11,7 @@ namespace {
 using EdgeKey = std::pair<int, int>;
 using EdgeFaces = std::map<EdgeKey, std::vector<int>>;
 
-const double kTiny = 1e-9;
+const Real kTiny = 1e-9;
 
 EdgeKey edgeKey(int a, int b) { return a < b ? EdgeKey{a, b} : EdgeKey{b, a}; }
 
@@ -24,7 +24,7 @@ Vec3 centreOf(const std::vector<Vec3>& points, const std::vector<int>& corners) 
 // The first clearly non-zero component of v is positive: the fixed rule for faces whose plane
 // runs through the centre, where "away from the centre" means nothing.
 bool firstComponentPositive(Vec3 v) {
-    const double limit = kTiny * length(v);
+    const Real limit = kTiny * length(v);
     if (std::fabs(v.x) > limit) return v.x > 0;
     if (std::fabs(v.y) > limit) return v.y > 0;
     return v.z > 0;
@@ -34,13 +34,13 @@ bool firstComponentPositive(Vec3 v) {
 // right-hand normal of its first two corners points away from the centre, and starts it at its
 // lowest vertex.
 FaceData orientFace(const std::vector<Vec3>& points, const std::vector<int>& walk) {
-    const double pi = std::acos(-1.0);
+    const Real pi = std::acos(-1.0L);
     FaceData face;
     face.n = static_cast<int>(walk.size());
     const Vec3 c = centreOf(points, walk);
     const Vec3 u = points[walk[0]] - c, w = points[walk[1]] - c;
     const Vec3 m = cross(u, w);
-    const double angle = std::atan2(length(m), dot(u, w));
+    const Real angle = std::atan2(length(m), dot(u, w));
     face.d = static_cast<int>(std::lround(angle * face.n / (2 * pi)));
     if (face.d < 1 || 2 * face.d >= face.n || std::fabs(angle - 2 * pi * face.d / face.n) > 1e-6)
         throw std::runtime_error("face is no regular polygon");
@@ -98,7 +98,7 @@ int acrossFace(const FaceData& f, int v, int neighbour) {
 }
 
 // Turning from the lowest neighbour into face f: counter-clockwise seen from outside?
-double turn(const ModelData& m, int v, int first, int f) {
+Real turn(const ModelData& m, int v, int first, int f) {
     const Vec3 p = m.vertices[v];
     const Vec3 q = m.vertices[first] - p, r = m.vertices[acrossFace(m.faces[f], v, first)] - p;
     return dot(cross(q, r), p);
@@ -108,7 +108,7 @@ double turn(const ModelData& m, int v, int first, int f) {
 // (seen from outside) into the first face; a face through the centre decides by its partner.
 void orderRoundVertex(ModelData& m, const EdgeFaces& edges, int v, int lowest) {
     const std::vector<int>& pair = edges.at(edgeKey(v, lowest));
-    const double t0 = turn(m, v, lowest, pair[0]), t1 = turn(m, v, lowest, pair[1]);
+    const Real t0 = turn(m, v, lowest, pair[0]), t1 = turn(m, v, lowest, pair[1]);
     int face;
     if (std::fabs(t0) > kTiny)
         face = t0 > 0 ? pair[0] : pair[1];

@@ -1,12 +1,12 @@
 #include "tools/gen_catalogue/point_set.h"
 
 namespace {
-const double kSamePoint = 1e-9;
+const Real kSamePoint = 1e-9;
 }
 
 int PointSet::find(Vec3 p) const {
     for (size_t i = 0; i < points_.size(); ++i)
-        if (distance(points_[i], p) < kSamePoint) return static_cast<int>(i);
+        if (dot(points_[i] - p, points_[i] - p) < kSamePoint * kSamePoint) return static_cast<int>(i);
     return -1;
 }
 

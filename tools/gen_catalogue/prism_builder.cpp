@@ -5,10 +5,10 @@
 namespace {
 
 // n points at angles 2 pi j / n + offset, radius a, height z; appended to poly.
-void addRing(RawPolyhedron& poly, int n, double a, double z, double offset) {
-    const double pi = std::acos(-1.0);
+void addRing(RawPolyhedron& poly, int n, Real a, Real z, Real offset) {
+    const Real pi = std::acos(-1.0L);
     for (int j = 0; j < n; ++j) {
-        const double angle = 2 * pi * j / n + offset;
+        const Real angle = 2 * pi * j / n + offset;
         poly.points.push_back({a * std::cos(angle), a * std::sin(angle), z});
     }
 }
@@ -25,9 +25,9 @@ std::vector<int> baseWalk(int n, int d, int first) {
 // Two rings at heights +h and -h, radius a, with a^2 + h^2 = 1 and square sides: 2h = base edge.
 RawPolyhedron buildPrism(Fraction base) {
     const int n = base.n, d = base.d;
-    const double pi = std::acos(-1.0);
-    const double s = std::sin(pi * d / n);
-    const double a = 1.0 / std::sqrt(1.0 + s * s), h = a * s;
+    const Real pi = std::acos(-1.0L);
+    const Real s = std::sin(pi * d / n);
+    const Real a = 1.0 / std::sqrt(1.0 + s * s), h = a * s;
     RawPolyhedron poly;
     addRing(poly, n, a, h, 0);
     addRing(poly, n, a, -h, 0);
@@ -45,10 +45,10 @@ RawPolyhedron buildPrism(Fraction base) {
 // formula with its base {n/(n-d)} walked d steps at a time.
 RawPolyhedron buildAntiprism(Fraction base) {
     const int n = base.n, d = base.d;
-    const double pi = std::acos(-1.0);
-    const double s = std::sin(pi * d / n), t = std::sin(pi * d / (2.0 * n));
-    const double ratio = std::sqrt(s * s - t * t);  // h / a
-    const double a = 1.0 / std::sqrt(1.0 + ratio * ratio), h = a * ratio;
+    const Real pi = std::acos(-1.0L);
+    const Real s = std::sin(pi * d / n), t = std::sin(pi * d / (2.0 * n));
+    const Real ratio = std::sqrt(s * s - t * t);  // h / a
+    const Real a = 1.0 / std::sqrt(1.0 + ratio * ratio), h = a * ratio;
     RawPolyhedron poly;
     addRing(poly, n, a, h, 0);
     addRing(poly, n, a, -h, pi * d / n);

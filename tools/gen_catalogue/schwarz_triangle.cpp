@@ -5,7 +5,7 @@
 namespace {
 
 // Side opposite the corner with angle a, from the spherical law of cosines for angles.
-double sideOpposite(double a, double b, double c) {
+Real sideOpposite(Real a, Real b, Real c) {
     return std::acos((std::cos(a) + std::cos(b) * std::cos(c)) / (std::sin(b) * std::sin(c)));
 }
 
@@ -18,12 +18,12 @@ Vec3 inwardNormal(Vec3 a, Vec3 b, Vec3 opposite) {
 
 SchwarzTriangle makeSchwarzTriangle(Fraction p, Fraction q, Fraction r) {
     SchwarzTriangle t;
-    const double pi = std::acos(-1.0);
+    const Real pi = std::acos(-1.0L);
     t.angle[0] = pi / p.value();
     t.angle[1] = pi / q.value();
     t.angle[2] = pi / r.value();
-    const double sideR = sideOpposite(t.angle[2], t.angle[0], t.angle[1]);  // P to Q
-    const double sideQ = sideOpposite(t.angle[1], t.angle[2], t.angle[0]);  // P to R
+    const Real sideR = sideOpposite(t.angle[2], t.angle[0], t.angle[1]);  // P to Q
+    const Real sideQ = sideOpposite(t.angle[1], t.angle[2], t.angle[0]);  // P to R
     t.corner[0] = {0, 0, 1};
     t.corner[1] = {std::sin(sideR), 0, std::cos(sideR)};
     t.corner[2] = {std::sin(sideQ) * std::cos(t.angle[0]), std::sin(sideQ) * std::sin(t.angle[0]),
@@ -36,12 +36,12 @@ SchwarzTriangle makeSchwarzTriangle(Fraction p, Fraction q, Fraction r) {
     return t;
 }
 
-Vec3 SchwarzTriangle::pointWithMirrorDistances(double w0, double w1, double w2) const {
+Vec3 SchwarzTriangle::pointWithMirrorDistances(Real w0, Real w1, Real w2) const {
     // Solves normal[i] . x = w_i through the inverse of the matrix whose rows are the normals.
     const Vec3 c0 = cross(normal[1], normal[2]);
     const Vec3 c1 = cross(normal[2], normal[0]);
     const Vec3 c2 = cross(normal[0], normal[1]);
-    const double det = dot(normal[0], c0);
+    const Real det = dot(normal[0], c0);
     return normalised((1.0 / det) * (w0 * c0 + w1 * c1 + w2 * c2));
 }
 

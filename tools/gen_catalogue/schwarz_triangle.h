@@ -10,10 +10,10 @@ struct SchwarzTriangle {
     Vec3 corner[3];   // P, Q, R
     Vec3 normal[3];   // inward unit normals of the mirrors opposite P, Q, R
     Mat3 mirror[3];   // reflections in those mirrors
-    double angle[3];  // pi/p, pi/q, pi/r
+    Real angle[3];  // pi/p, pi/q, pi/r
 
     // The point whose signed sines of distance to the three mirrors are proportional to w.
-    Vec3 pointWithMirrorDistances(double w0, double w1, double w2) const;
+    Vec3 pointWithMirrorDistances(Real w0, Real w1, Real w2) const;
     // Rotation about corner i by twice its angle (the product of the two mirrors through it).
     Mat3 cornerRotation(int i) const;
 };

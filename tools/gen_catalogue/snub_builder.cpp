@@ -10,11 +10,11 @@
 namespace {
 
 const int kMostSteps = 200;
-const double kConverged = 1e-14;
+const Real kConverged = 1e-17L;
 const int kPolishingSteps = 3;
 
 // x . A x and its gradient (A + A^T) x.
-double form(const Mat3& a, Vec3 x) { return dot(x, a * x); }
+Real form(const Mat3& a, Vec3 x) { return dot(x, a * x); }
 Vec3 formGradient(const Mat3& a, Vec3 x) {
     Mat3 t;
     for (int i = 0; i < 3; ++i)
@@ -28,17 +28,17 @@ Vec3 solveSnubPoint(const Mat3 r[3], Vec3 start) {
     Vec3 x = start;
     int polishing = -1;
     for (int step = 0; step < kMostSteps; ++step) {
-        const double f0 = form(r[1], x) - form(r[0], x);
-        const double f1 = form(r[2], x) - form(r[1], x);
+        const Real f0 = form(r[1], x) - form(r[0], x);
+        const Real f1 = form(r[2], x) - form(r[1], x);
         const Vec3 g0 = formGradient(r[1], x) - formGradient(r[0], x);
         const Vec3 g1 = formGradient(r[2], x) - formGradient(r[1], x);
         const Vec3 helper = std::fabs(x.x) < 0.6 ? Vec3{1, 0, 0} : Vec3{0, 1, 0};
         const Vec3 e0 = normalised(cross(x, helper));
         const Vec3 e1 = cross(x, e0);
-        const double a = dot(g0, e0), b = dot(g0, e1), c = dot(g1, e0), d = dot(g1, e1);
-        const double det = a * d - b * c;
-        const double s = -(d * f0 - b * f1) / det;
-        const double u = -(a * f1 - c * f0) / det;
+        const Real a = dot(g0, e0), b = dot(g0, e1), c = dot(g1, e0), d = dot(g1, e1);
+        const Real det = a * d - b * c;
+        const Real s = -(d * f0 - b * f1) / det;
+        const Real u = -(a * f1 - c * f0) / det;
         x = normalised(x + s * e0 + u * e1);
         if (polishing < 0 && std::hypot(s, u) < kConverged) polishing = 0;
         if (polishing >= 0 && ++polishing > kPolishingSteps) return x;

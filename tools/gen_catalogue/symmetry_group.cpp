@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 namespace {
-const double kSameMatrix = 1e-9;
+const Real kSameMatrix = 1e-9;
 const size_t kLargestGroup = 240;
 
 bool contains(const std::vector<Mat3>& group, const Mat3& m) {
