@@ -4,35 +4,28 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "catalogue_rows.h"
 #include "data_file.h"
 
-// One committed data file (data/uniforms/polNNN.txt) with its catalogue row, for tests
-// parameterised by the model number.
-class CatalogueModel : public ::testing::TestWithParam<int> {
-protected:
-    void SetUp() override {
-        const int number = GetParam();
-        ASSERT_EQ(catalogueRows().size(), 109u) << "catalogue table unreadable";
-        row = catalogueRows()[number - 1];
+// Runs check on every committed data file (data/uniforms/polNNN.txt) with its catalogue row;
+// failures name the file.
+template <typename Check>
+void forEachModel(Check check) {
+    ASSERT_EQ(catalogueRows().size(), 109u) << "catalogue table unreadable";
+    for (const CatalogueRow& row : catalogueRows()) {
+        char label[16];
+        std::snprintf(label, sizeof label, "pol%03d", row.number);
+        SCOPED_TRACE(label);
+        DataFile file;
         std::string error;
-        ASSERT_TRUE(readDataFile(dataFilePath(ZV_DATA_DIR "/uniforms", number), file, error)) << error;
+        const bool read = readDataFile(dataFilePath(ZV_DATA_DIR "/uniforms", row.number), file, error);
+        EXPECT_TRUE(read) << error;
+        if (read) check(file, row);
     }
-
-    DataFile file;
-    CatalogueRow row;
-};
-
-inline std::string modelLabel(const ::testing::TestParamInfo<int>& info) {
-    char label[16];
-    std::snprintf(label, sizeof label, "pol%03d", info.param);
-    return label;
 }
-
-#define INSTANTIATE_FOR_ALL_MODELS(Suite) \
-    INSTANTIATE_TEST_SUITE_P(AllModels, Suite, ::testing::Range(1, 110), modelLabel)
 
 // Small vector helpers over the coordinates as read.
 using Point = std::array<double, 3>;

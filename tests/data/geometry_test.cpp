@@ -5,49 +5,52 @@
 
 namespace {
 
-using GeometryTest = CatalogueModel;
-INSTANTIATE_FOR_ALL_MODELS(GeometryTest);
-
 const double kTolerance = 4e-15;  // a few units in the last place of the printed values
 const double kPi = 3.14159265358979323846;
 
-TEST_P(GeometryTest, VerticesLieOnTheUnitSphereAroundTheOrigin) {
-    Point sum{0, 0, 0};
-    for (int v = 0; v < file.vertexCount; ++v) {
-        EXPECT_NEAR(norm(file.vertices[v]), 1.0, kTolerance) << "vertex " << v;
-        for (int i = 0; i < 3; ++i) sum[i] += file.vertices[v][i];
-    }
-    EXPECT_LT(norm(sum) / file.vertexCount, kTolerance);
+TEST(CatalogueGeometry, VerticesLieOnTheUnitSphereAroundTheOrigin) {
+    forEachModel([](const DataFile& file, const CatalogueRow&) {
+        Point sum{0, 0, 0};
+        for (int v = 0; v < file.vertexCount; ++v) {
+            EXPECT_NEAR(norm(file.vertices[v]), 1.0, kTolerance) << "vertex " << v;
+            for (int i = 0; i < 3; ++i) sum[i] += file.vertices[v][i];
+        }
+        EXPECT_LT(norm(sum) / file.vertexCount, kTolerance);
+    });
 }
 
-TEST_P(GeometryTest, AllEdgesHaveOneLength) {
-    const double edge = dist(file.vertices[0], file.vertices[file.neighbours[0][0]]);
-    EXPECT_GT(edge, 0.01);
-    for (int a = 0; a < file.vertexCount; ++a)
-        for (int b : file.neighbours[a]) EXPECT_NEAR(dist(file.vertices[a], file.vertices[b]), edge, kTolerance);
+TEST(CatalogueGeometry, AllEdgesHaveOneLength) {
+    forEachModel([](const DataFile& file, const CatalogueRow&) {
+        const double edge = dist(file.vertices[0], file.vertices[file.neighbours[0][0]]);
+        EXPECT_GT(edge, 0.01);
+        for (int a = 0; a < file.vertexCount; ++a)
+            for (int b : file.neighbours[a]) EXPECT_NEAR(dist(file.vertices[a], file.vertices[b]), edge, kTolerance);
+    });
 }
 
 // A regular {n/d} walked corner by corner: planar, and corners j steps apart along the walk are
 // 2 r sin(pi d j / n) apart, r being the polygon's circumradius.
-TEST_P(GeometryTest, FacesArePlanarRegularPolygonsOfTheirType) {
-    for (int f = 0; f < file.faceCount; ++f) {
-        const DataFace& face = file.faces[f];
-        const Point c = faceCentre(file, face);
-        const Point* v[10];
-        for (int j = 0; j < face.n; ++j) v[j] = &file.vertices[face.corners[j]];
-        Point m = cross(minus(*v[0], c), minus(*v[1], c));
-        const double scale = norm(m);
-        ASSERT_GT(scale, 1e-6) << "face " << f;
-        for (double& x : m) x /= scale;
-        const double edge = dist(*v[0], *v[1]);
-        const double r = edge / (2 * std::sin(kPi * face.d / face.n));
-        for (int i = 0; i < face.n; ++i) {
-            EXPECT_NEAR(dot(minus(*v[i], c), m), 0.0, kTolerance) << "face " << f << " not planar";
-            for (int j = i + 1; j < face.n; ++j)
-                EXPECT_NEAR(dist(*v[i], *v[j]), 2 * r * std::fabs(std::sin(kPi * face.d * (j - i) / face.n)), kTolerance)
-                    << "face " << f << " corners " << i << ", " << j;
+TEST(CatalogueGeometry, FacesArePlanarRegularPolygonsOfTheirType) {
+    forEachModel([](const DataFile& file, const CatalogueRow&) {
+        for (int f = 0; f < file.faceCount; ++f) {
+            const DataFace& face = file.faces[f];
+            const Point c = faceCentre(file, face);
+            const Point* v[10];
+            for (int j = 0; j < face.n; ++j) v[j] = &file.vertices[face.corners[j]];
+            Point m = cross(minus(*v[0], c), minus(*v[1], c));
+            const double scale = norm(m);
+            ASSERT_GT(scale, 1e-6) << "face " << f;
+            for (double& x : m) x /= scale;
+            const double edge = dist(*v[0], *v[1]);
+            const double r = edge / (2 * std::sin(kPi * face.d / face.n));
+            for (int i = 0; i < face.n; ++i) {
+                EXPECT_NEAR(dot(minus(*v[i], c), m), 0.0, kTolerance) << "face " << f << " not planar";
+                for (int j = i + 1; j < face.n; ++j)
+                    EXPECT_NEAR(dist(*v[i], *v[j]), 2 * r * std::fabs(std::sin(kPi * face.d * (j - i) / face.n)), kTolerance)
+                        << "face " << f << " corners " << i << ", " << j;
+            }
         }
-    }
+    });
 }
 
 // The face centre with the loader's arithmetic: the coordinates summed in walk order, then
@@ -64,62 +67,66 @@ Point loaderCentre(const DataFile& f, const DataFace& face) {
 // The right-hand normal of the first two corners points away from the centre; faces through the
 // centre follow the fixed rule that the first clearly non-zero component of that normal is
 // positive. None is clockwise by the loader's test (inward on all three axes).
-TEST_P(GeometryTest, FacesPointAwayFromTheCentre) {
-    int throughCentre = 0;
-    for (int f = 0; f < file.faceCount; ++f) {
-        const DataFace& face = file.faces[f];
-        const Point c = loaderCentre(file, face);
-        const Point m = cross(minus(file.vertices[face.corners[0]], c), minus(file.vertices[face.corners[1]], c));
-        EXPECT_FALSE(c[0] * m[0] < 0 && c[1] * m[1] < 0 && c[2] * m[2] < 0) << "face " << f << " clockwise";
-        if (norm(c) >= 1e-6) {
-            EXPECT_GT(dot(m, c), 1e-6) << "face " << f;
-            continue;
+TEST(CatalogueGeometry, FacesPointAwayFromTheCentre) {
+    forEachModel([](const DataFile& file, const CatalogueRow& row) {
+        int throughCentre = 0;
+        for (int f = 0; f < file.faceCount; ++f) {
+            const DataFace& face = file.faces[f];
+            const Point c = loaderCentre(file, face);
+            const Point m = cross(minus(file.vertices[face.corners[0]], c), minus(file.vertices[face.corners[1]], c));
+            EXPECT_FALSE(c[0] * m[0] < 0 && c[1] * m[1] < 0 && c[2] * m[2] < 0) << "face " << f << " clockwise";
+            if (norm(c) >= 1e-6) {
+                EXPECT_GT(dot(m, c), 1e-6) << "face " << f;
+                continue;
+            }
+            ++throughCentre;
+            const double limit = 1e-9 * norm(m);
+            const double first = std::fabs(m[0]) > limit ? m[0] : std::fabs(m[1]) > limit ? m[1] : m[2];
+            EXPECT_GT(first, 0.0) << "face " << f << " through the centre";
         }
-        ++throughCentre;
-        const double limit = 1e-9 * norm(m);
-        const double first = std::fabs(m[0]) > limit ? m[0] : std::fabs(m[1]) > limit ? m[1] : m[2];
-        EXPECT_GT(first, 0.0) << "face " << f << " through the centre";
-    }
-    EXPECT_EQ(throughCentre, row.throughCentre);
+        EXPECT_EQ(throughCentre, row.throughCentre);
+    });
 }
 
 // The cycle of face types round every vertex is the catalogue's vertex configuration (a type
 // n/d and its retrograde form n/(n-d) are one polygon), read from any start in either
 // direction; and every vertex sees the others at the same set of distances.
-TEST_P(GeometryTest, EveryVertexHasTheCatalogueConfiguration) {
-    std::vector<std::pair<int, int>> expected;
-    std::istringstream in(row.configuration);
-    std::string part;
-    while (std::getline(in, part, '.')) {
-        const auto t = parseRatio(part);
-        expected.emplace_back(t.first, std::min(t.second, t.first - t.second));
-    }
-    const size_t k = expected.size();
-    auto distances = [&](int v) {
-        std::vector<double> d;
-        for (const Point& p : file.vertices) d.push_back(dist(file.vertices[v], p));
-        std::sort(d.begin(), d.end());
-        return d;
-    };
-    const std::vector<double> fromFirst = distances(0);
-    for (int v = 0; v < file.vertexCount; ++v) {
-        std::vector<std::pair<int, int>> seen;
-        for (int f : file.vertexFaces[v]) seen.emplace_back(file.faces[f].n, file.faces[f].d);
-        ASSERT_EQ(seen.size(), k);
-        bool match = false;
-        for (size_t s = 0; s < k && !match; ++s) {
-            bool forward = true, backward = true;
-            for (size_t j = 0; j < k; ++j) {
-                forward = forward && seen[j] == expected[(s + j) % k];
-                backward = backward && seen[j] == expected[(s + k - j) % k];
-            }
-            match = forward || backward;
+TEST(CatalogueGeometry, EveryVertexHasTheCatalogueConfiguration) {
+    forEachModel([](const DataFile& file, const CatalogueRow& row) {
+        std::vector<std::pair<int, int>> expected;
+        std::istringstream in(row.configuration);
+        std::string part;
+        while (std::getline(in, part, '.')) {
+            const auto t = parseRatio(part);
+            expected.emplace_back(t.first, std::min(t.second, t.first - t.second));
         }
-        EXPECT_TRUE(match) << "vertex " << v << " differs from " << row.configuration;
-        const std::vector<double> fromHere = distances(v);
-        for (size_t i = 0; i < fromHere.size(); ++i)
-            ASSERT_NEAR(fromHere[i], fromFirst[i], 1e-13) << "vertex " << v << " sees other distances";
-    }
+        const size_t k = expected.size();
+        auto distances = [&](int v) {
+            std::vector<double> d;
+            for (const Point& p : file.vertices) d.push_back(dist(file.vertices[v], p));
+            std::sort(d.begin(), d.end());
+            return d;
+        };
+        const std::vector<double> fromFirst = distances(0);
+        for (int v = 0; v < file.vertexCount; ++v) {
+            std::vector<std::pair<int, int>> seen;
+            for (int f : file.vertexFaces[v]) seen.emplace_back(file.faces[f].n, file.faces[f].d);
+            ASSERT_EQ(seen.size(), k);
+            bool match = false;
+            for (size_t s = 0; s < k && !match; ++s) {
+                bool forward = true, backward = true;
+                for (size_t j = 0; j < k; ++j) {
+                    forward = forward && seen[j] == expected[(s + j) % k];
+                    backward = backward && seen[j] == expected[(s + k - j) % k];
+                }
+                match = forward || backward;
+            }
+            EXPECT_TRUE(match) << "vertex " << v << " differs from " << row.configuration;
+            const std::vector<double> fromHere = distances(v);
+            for (size_t i = 0; i < fromHere.size(); ++i)
+                ASSERT_NEAR(fromHere[i], fromFirst[i], 1e-13) << "vertex " << v << " sees other distances";
+        }
+    });
 }
 
 }  // namespace

@@ -6,9 +6,6 @@
 
 namespace {
 
-using HeaderTest = CatalogueModel;
-INSTANTIATE_FOR_ALL_MODELS(HeaderTest);
-
 std::string underscored(std::string s) {
     for (char& c : s)
         if (c == ' ') c = '_';
@@ -27,32 +24,36 @@ std::map<std::pair<int, int>, int> parseFacesByType(const std::string& text) {
     return counts;
 }
 
-TEST_P(HeaderTest, NumberNameCountsSymbolAndConfigurationMatchTheCatalogue) {
-    EXPECT_EQ(file.number, row.number);
-    EXPECT_EQ(file.name, underscored(row.name));
-    EXPECT_EQ(file.vertexCount, row.vertices);
-    EXPECT_EQ(file.faceCount, row.faces);
-    EXPECT_EQ(file.edgeCount, row.edges);
-    EXPECT_EQ(file.degree, row.degree);
+TEST(CatalogueHeader, NumberNameCountsSymbolAndConfigurationMatchTheCatalogue) {
+    forEachModel([](const DataFile& file, const CatalogueRow& row) {
+        EXPECT_EQ(file.number, row.number);
+        EXPECT_EQ(file.name, underscored(row.name));
+        EXPECT_EQ(file.vertexCount, row.vertices);
+        EXPECT_EQ(file.faceCount, row.faces);
+        EXPECT_EQ(file.edgeCount, row.edges);
+        EXPECT_EQ(file.degree, row.degree);
 
-    int code = 0;
-    const auto numbers = symbolNumbers(row.symbol, code);
-    EXPECT_EQ(file.symbolCode, code);
-    ASSERT_EQ(file.symbol.size(), 3u);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(file.symbol[i], numbers[i]) << "symbol number " << i;
+        int code = 0;
+        const auto numbers = symbolNumbers(row.symbol, code);
+        EXPECT_EQ(file.symbolCode, code);
+        ASSERT_EQ(file.symbol.size(), 3u);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(file.symbol[i], numbers[i]) << "symbol number " << i;
 
-    EXPECT_EQ(file.configurationTag, row.degree);
-    std::vector<std::pair<int, int>> configuration;
-    std::istringstream in(row.configuration);
-    std::string part;
-    while (std::getline(in, part, '.')) configuration.push_back(parseRatio(part));
-    EXPECT_EQ(file.configuration, configuration);
+        EXPECT_EQ(file.configurationTag, row.degree);
+        std::vector<std::pair<int, int>> configuration;
+        std::istringstream in(row.configuration);
+        std::string part;
+        while (std::getline(in, part, '.')) configuration.push_back(parseRatio(part));
+        EXPECT_EQ(file.configuration, configuration);
+    });
 }
 
-TEST_P(HeaderTest, FacesByTypeMatchTheCatalogue) {
-    std::map<std::pair<int, int>, int> counts;
-    for (const DataFace& face : file.faces) ++counts[{face.n, face.d}];
-    EXPECT_EQ(counts, parseFacesByType(row.facesByType)) << row.facesByType;
+TEST(CatalogueHeader, FacesByTypeMatchTheCatalogue) {
+    forEachModel([](const DataFile& file, const CatalogueRow& row) {
+        std::map<std::pair<int, int>, int> counts;
+        for (const DataFace& face : file.faces) ++counts[{face.n, face.d}];
+        EXPECT_EQ(counts, parseFacesByType(row.facesByType)) << row.facesByType;
+    });
 }
 
 TEST(CatalogueFiles, ExactlyTheHundredAndNineNumbersExist) {
