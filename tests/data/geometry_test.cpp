@@ -88,41 +88,72 @@ TEST(CatalogueGeometry, FacesPointAwayFromTheCentre) {
     });
 }
 
-// The cycle of face types round every vertex is the catalogue's vertex configuration (a type
-// n/d and its retrograde form n/(n-d) are one polygon), read from any start in either
-// direction; and every vertex sees the others at the same set of distances.
+// The cycle of faces round every vertex is the catalogue's vertex configuration, read from any
+// start in either direction. A type n/d stands for the polygon {n/min(d, n-d)}; n/d with
+// 2d > n marks a face whose vertex-figure side runs backwards: the turn from one neighbour to
+// the next across that face, seen from outside, goes against the turn across the forward faces
+// (faces through the centre turn by a half circle and match either way). And every vertex sees
+// the others at the same set of distances.
+struct Corner {
+    std::pair<int, int> type;  // n, min(d, n - d)
+    int sense;                 // +1 forward, -1 backwards, 0 either
+};
+
+std::vector<Corner> catalogueCorners(const std::string& configuration) {
+    std::vector<Corner> corners;
+    std::istringstream in(configuration);
+    std::string part;
+    while (std::getline(in, part, '.')) {
+        const auto t = parseRatio(part);
+        corners.push_back({{t.first, std::min(t.second, t.first - t.second)}, 2 * t.second > t.first ? -1 : 1});
+    }
+    return corners;
+}
+
+std::vector<Corner> vertexCorners(const DataFile& file, int v) {
+    std::vector<Corner> corners;
+    const int k = file.degree;
+    const Point& p = file.vertices[v];
+    for (int j = 0; j < k; ++j) {
+        const DataFace& face = file.faces[file.vertexFaces[v][j]];
+        const Point a = file.vertices[file.neighbours[v][j]], b = file.vertices[file.neighbours[v][(j + 1) % k]];
+        const double turn = dot(cross(minus(a, p), minus(b, p)), p);
+        const int sense = norm(faceCentre(file, face)) < 1e-9 ? 0 : turn > 0 ? 1 : -1;
+        corners.push_back({{face.n, face.d}, sense});
+    }
+    return corners;
+}
+
+bool sameCycle(const std::vector<Corner>& seen, const std::vector<Corner>& expected) {
+    const size_t k = expected.size();
+    for (size_t s = 0; s < k; ++s)
+        for (int direction : {1, -1})
+            for (int flip : {1, -1}) {
+                bool all = true;
+                for (size_t j = 0; j < k && all; ++j) {
+                    const Corner& e = expected[(s + k + direction * static_cast<int>(j)) % k];
+                    all = seen[j].type == e.type && (seen[j].sense == 0 || seen[j].sense == flip * e.sense);
+                }
+                if (all) return true;
+            }
+    return false;
+}
+
+std::vector<double> sortedDistances(const DataFile& file, int v) {
+    std::vector<double> d;
+    for (const Point& p : file.vertices) d.push_back(dist(file.vertices[v], p));
+    std::sort(d.begin(), d.end());
+    return d;
+}
+
 TEST(CatalogueGeometry, EveryVertexHasTheCatalogueConfiguration) {
     forEachModel([](const DataFile& file, const CatalogueRow& row) {
-        std::vector<std::pair<int, int>> expected;
-        std::istringstream in(row.configuration);
-        std::string part;
-        while (std::getline(in, part, '.')) {
-            const auto t = parseRatio(part);
-            expected.emplace_back(t.first, std::min(t.second, t.first - t.second));
-        }
-        const size_t k = expected.size();
-        auto distances = [&](int v) {
-            std::vector<double> d;
-            for (const Point& p : file.vertices) d.push_back(dist(file.vertices[v], p));
-            std::sort(d.begin(), d.end());
-            return d;
-        };
-        const std::vector<double> fromFirst = distances(0);
+        const std::vector<Corner> expected = catalogueCorners(row.configuration);
+        ASSERT_EQ(expected.size(), static_cast<size_t>(file.degree));
+        const std::vector<double> fromFirst = sortedDistances(file, 0);
         for (int v = 0; v < file.vertexCount; ++v) {
-            std::vector<std::pair<int, int>> seen;
-            for (int f : file.vertexFaces[v]) seen.emplace_back(file.faces[f].n, file.faces[f].d);
-            ASSERT_EQ(seen.size(), k);
-            bool match = false;
-            for (size_t s = 0; s < k && !match; ++s) {
-                bool forward = true, backward = true;
-                for (size_t j = 0; j < k; ++j) {
-                    forward = forward && seen[j] == expected[(s + j) % k];
-                    backward = backward && seen[j] == expected[(s + k - j) % k];
-                }
-                match = forward || backward;
-            }
-            EXPECT_TRUE(match) << "vertex " << v << " differs from " << row.configuration;
-            const std::vector<double> fromHere = distances(v);
+            ASSERT_TRUE(sameCycle(vertexCorners(file, v), expected)) << "vertex " << v << " is no " << row.configuration;
+            const std::vector<double> fromHere = sortedDistances(file, v);
             for (size_t i = 0; i < fromHere.size(); ++i)
                 ASSERT_NEAR(fromHere[i], fromFirst[i], 1e-13) << "vertex " << v << " sees other distances";
         }

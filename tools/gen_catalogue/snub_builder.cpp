@@ -7,43 +7,63 @@
 #include "tools/gen_catalogue/schwarz_triangle.h"
 #include "tools/gen_catalogue/symmetry_group.h"
 
+// The snub vertex x is moved by the rotations round P, Q and R (by 2 pi/p, 2 pi/q, 2 pi/r) to
+// three points at one distance from it. A rotation by 2 pi/p moves a point at angle t from its
+// axis by 2 sin t sin(pi/p), so sin t_i sin(pi/p_i) = s for the angles t_i from x to the three
+// corners. The corners of the symbol lie on x's side (t_i < 90 degrees), which is what makes a
+// number below 2 (3/2, 5/3) a face walked backwards; so x . corner_i = sqrt(1 - (s/sin(pi/p_i))^2)
+// fixes x for each s, and s is the smallest value that puts that point on the unit sphere.
+
 namespace {
 
-const int kMostSteps = 200;
-const Real kConverged = 1e-17L;
-const int kPolishingSteps = 3;
+const int kScanSteps = 1000;
+const int kMostHalvings = 200;
 
-// x . A x and its gradient (A + A^T) x.
-Real form(const Mat3& a, Vec3 x) { return dot(x, a * x); }
-Vec3 formGradient(const Mat3& a, Vec3 x) {
-    Mat3 t;
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) t.m[i][j] = a.m[i][j] + a.m[j][i];
-    return t * x;
-}
+struct SnubEquation {
+    const SchwarzTriangle& t;
+    Real sines[3];
 
-// Newton's method on the sphere for the point that the three corner rotations move by the same
-// distance: |x - r0 x| = |x - r1 x| = |x - r2 x|, i.e. x.r0x = x.r1x = x.r2x.
-Vec3 solveSnubPoint(const Mat3 r[3], Vec3 start) {
-    Vec3 x = start;
-    int polishing = -1;
-    for (int step = 0; step < kMostSteps; ++step) {
-        const Real f0 = form(r[1], x) - form(r[0], x);
-        const Real f1 = form(r[2], x) - form(r[1], x);
-        const Vec3 g0 = formGradient(r[1], x) - formGradient(r[0], x);
-        const Vec3 g1 = formGradient(r[2], x) - formGradient(r[1], x);
-        const Vec3 helper = std::fabs(x.x) < 0.6 ? Vec3{1, 0, 0} : Vec3{0, 1, 0};
-        const Vec3 e0 = normalised(cross(x, helper));
-        const Vec3 e1 = cross(x, e0);
-        const Real a = dot(g0, e0), b = dot(g0, e1), c = dot(g1, e0), d = dot(g1, e1);
-        const Real det = a * d - b * c;
-        const Real s = -(d * f0 - b * f1) / det;
-        const Real u = -(a * f1 - c * f0) / det;
-        x = normalised(x + s * e0 + u * e1);
-        if (polishing < 0 && std::hypot(s, u) < kConverged) polishing = 0;
-        if (polishing >= 0 && ++polishing > kPolishingSteps) return x;
+    // The point with the required products with the corners for this s (not yet of unit length).
+    Vec3 point(Real s) const {
+        Real c[3];
+        for (int i = 0; i < 3; ++i) {
+            const Real ratio = s / sines[i];
+            c[i] = std::sqrt(std::fmax(Real(0), 1 - ratio * ratio));
+        }
+        const Vec3 c0 = cross(t.corner[1], t.corner[2]);
+        const Vec3 c1 = cross(t.corner[2], t.corner[0]);
+        const Vec3 c2 = cross(t.corner[0], t.corner[1]);
+        const Real det = dot(t.corner[0], c0);
+        return (1 / det) * (c[0] * c0 + c[1] * c1 + c[2] * c2);
     }
-    throw std::runtime_error("snub point did not converge");
+    Real excess(Real s) const {
+        const Vec3 x = point(s);
+        return dot(x, x) - 1;
+    }
+};
+
+// The first sign change of the excess on a scan of (0, largest s], then halving to the last bit.
+Vec3 solveSnubPoint(const SchwarzTriangle& t) {
+    SnubEquation e{t, {}};
+    Real largest = 1;
+    for (int i = 0; i < 3; ++i) {
+        e.sines[i] = std::sin(t.angle[i]);
+        largest = std::fmin(largest, e.sines[i]);
+    }
+    Real lo = 0, hi = 0;
+    const bool startsAbove = e.excess(largest / kScanSteps) > 0;
+    for (int i = 1; i <= kScanSteps; ++i) {
+        hi = largest * i / kScanSteps;
+        if ((e.excess(hi) > 0) != startsAbove) break;
+        lo = hi;
+        if (i == kScanSteps) throw std::runtime_error("no snub point");
+    }
+    for (int i = 0; i < kMostHalvings; ++i) {
+        const Real mid = (lo + hi) / 2;
+        if (mid <= lo || mid >= hi) break;
+        ((e.excess(mid) > 0) == startsAbove ? lo : hi) = mid;
+    }
+    return normalised(e.point(lo));
 }
 
 }  // namespace
@@ -52,7 +72,7 @@ RawPolyhedron buildSnub(const WythoffSymbol& symbol) {
     const SchwarzTriangle t = makeSchwarzTriangle(symbol.numbers[0], symbol.numbers[1], symbol.numbers[2]);
     Mat3 r[3];
     for (int i = 0; i < 3; ++i) r[i] = t.cornerRotation(i);
-    const Vec3 x = solveSnubPoint(r, t.pointWithMirrorDistances(1, 1, 1));
+    const Vec3 x = solveSnubPoint(t);
     std::vector<std::vector<Vec3>> baseFaces;
     for (int i = 0; i < 3; ++i) {
         std::vector<Vec3> walk = rotationWalk(x, r[i]);
