@@ -1,5 +1,6 @@
 // gen_catalogue OUTDIR: writes OUTDIR/pol001.txt ... pol109.txt, the uniform polyhedra of the
-// catalogue built from their Wythoff symbols, and prints how long that took.
+// catalogue built from their Wythoff symbols, and prints how long that took and which model is
+// the largest. Exit status 0 when every file was written, 1 otherwise, 2 for bad arguments.
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -12,16 +13,28 @@
 
 namespace {
 
-RawPolyhedron buildModel(const WythoffSymbol& symbol) {
-    const Fraction& last = symbol.numbers.back();
-    const bool dihedral = symbol.numbers.size() == 3 && symbol.numbers[0].n == 2 && symbol.numbers[0].d == 1 &&
-                          symbol.numbers[2].n == 2 && symbol.numbers[2].d == 1;
-    if (symbol.code == 9) return buildDirhombicosidodecahedron();
-    if (symbol.code == 2 && dihedral) return buildPrism(symbol.numbers[1]);
-    if (symbol.code == 4 && symbol.numbers[0].n == 2 && symbol.numbers[1].n == 2 && symbol.numbers[1].d == 1)
-        return buildAntiprism(last);
-    if (symbol.code == 4) return buildSnub(symbol);
-    return buildReflexible(symbol);
+bool isTwo(const Fraction& f) { return f.n == 2 && f.d == 1; }
+
+// Prisms "2 n/d | 2" and antiprisms "| 2 2 n/d" by their formulas, the four-number symbol by
+// its own construction, everything else by the kaleidoscope.
+RawPolyhedron buildModel(const WythoffSymbol& s) {
+    if (s.code == 9) return buildDirhombicosidodecahedron();
+    if (s.code == 2 && isTwo(s.numbers[0]) && isTwo(s.numbers[2])) return buildPrism(s.numbers[1]);
+    if (s.code == 4 && isTwo(s.numbers[0]) && isTwo(s.numbers[1])) return buildAntiprism(s.numbers[2]);
+    if (s.code == 4) return buildSnub(s);
+    return buildReflexible(s);
+}
+
+ModelData generateModel(const CatalogueEntry& entry) {
+    ModelData model;
+    model.number = entry.number;
+    model.name = entry.name;
+    model.symbol = parseWythoffSymbol(entry.symbol);
+    model.configuration = parseConfiguration(entry.configuration);
+    arrangeModel(buildModel(model.symbol), model);
+    pairAntipodes(model);
+    settleCentreFaceStarts(model);
+    return model;
 }
 
 bool writeFile(const std::string& path, const std::string& text) {
@@ -29,6 +42,12 @@ bool writeFile(const std::string& path, const std::string& text) {
     if (!f) return false;
     const bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
     return std::fclose(f) == 0 && ok;
+}
+
+std::string dataFilePath(const std::string& dir, int number) {
+    char name[32];
+    std::snprintf(name, sizeof name, "/pol%03d.txt", number);
+    return dir + name;
 }
 
 }  // namespace
@@ -39,38 +58,25 @@ int main(int argc, char** argv) {
         return 2;
     }
     const auto start = std::chrono::steady_clock::now();
-    int failures = 0;
-    size_t largest = 0;
-    ModelData biggest;
+    int written = 0;
+    ModelData largest;
     for (const CatalogueEntry& entry : catalogueTable()) {
-        ModelData model;
-        model.number = entry.number;
-        model.name = entry.name;
         try {
-            model.symbol = parseWythoffSymbol(entry.symbol);
-            model.configuration = parseConfiguration(entry.configuration);
-            arrangeModel(buildModel(model.symbol), model);
-            pairAntipodes(model);
-            settleCentreFaceStarts(model);
+            const ModelData model = generateModel(entry);
+            const std::string path = dataFilePath(argv[1], entry.number);
+            if (!writeFile(path, formatDataFile(model))) {
+                std::fprintf(stderr, "cannot write %s\n", path.c_str());
+                continue;
+            }
+            ++written;
+            if (model.edgeCount > largest.edgeCount) largest = model;
         } catch (const std::exception& e) {
             std::fprintf(stderr, "model %d (%s): %s\n", entry.number, entry.name.c_str(), e.what());
-            ++failures;
-            continue;
-        }
-        char name[32];
-        std::snprintf(name, sizeof name, "/pol%03d.txt", entry.number);
-        if (!writeFile(argv[1] + std::string(name), formatDataFile(model))) {
-            std::fprintf(stderr, "cannot write %s%s\n", argv[1], name);
-            return 1;
-        }
-        const size_t size = model.vertices.size() + model.faces.size() + model.edgeCount;
-        if (size > largest) {
-            largest = size;
-            biggest = model;
         }
     }
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    std::printf("%zu models in %.1f ms; largest: %d %s V=%zu E=%d F=%zu\n", catalogueTable().size() - failures, ms,
-                biggest.number, biggest.name.c_str(), biggest.vertices.size(), biggest.edgeCount, biggest.faces.size());
-    return failures == 0 ? 0 : 1;
+    std::printf("%d of %zu files in %.1f ms; largest: %d %s, V %zu, E %d, F %zu\n", written, catalogueTable().size(),
+                ms, largest.number, largest.name.c_str(), largest.vertices.size(), largest.edgeCount,
+                largest.faces.size());
+    return written == static_cast<int>(catalogueTable().size()) ? 0 : 1;
 }
