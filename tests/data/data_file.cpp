@@ -49,6 +49,22 @@ std::vector<std::vector<int>> readIndexLists(TokenReader& r, int count, int leng
     return lists;
 }
 
+bool allBelow(const std::vector<int>& list, int limit) {
+    for (int v : list)
+        if (v < 0 || v >= limit) return false;
+    return true;
+}
+
+// Every index names an existing vertex or face, so that checks may look them up freely.
+void requireIndices(const DataFile& f) {
+    for (const auto& list : f.neighbours)
+        if (!allBelow(list, f.vertexCount)) throw std::runtime_error("neighbour index out of range");
+    for (const DataFace& face : f.faces)
+        if (!allBelow(face.corners, f.vertexCount)) throw std::runtime_error("face corner out of range");
+    for (const auto& list : f.vertexFaces)
+        if (!allBelow(list, f.faceCount)) throw std::runtime_error("vertex face index out of range");
+}
+
 void readBody(TokenReader& r, DataFile& f) {
     f.number = r.integer();
     f.name = r.word();
@@ -88,6 +104,7 @@ void readBody(TokenReader& r, DataFile& f) {
     r.word();
     f.vertexFaces = readIndexLists(r, f.vertexCount, f.degree);
     if (!r.atEnd()) throw std::runtime_error("tokens after the last section");
+    requireIndices(f);
 }
 
 }  // namespace

@@ -27,8 +27,8 @@ struct DataFile {
 };
 
 // Reads the file at path; on failure returns false and says why in error. Tokens longer than
-// the format allows, non-numbers where numbers belong, a short file or anything after the last
-// section are failures.
+// the format allows, non-numbers where numbers belong, a short file, anything after the last
+// section, a face of more than 10 corners and an index naming no vertex or face are failures.
 bool readDataFile(const std::string& path, DataFile& out, std::string& error);
 
 // The path of data file number (1 ... 109) in the folder dir: dir/polNNN.txt.
