@@ -23,6 +23,7 @@ const Rgba kShadow{0, 0, 0, 170};
 const Rgba kKeyText{255, 212, 96, 255};
 const Rgba kValueText{255, 212, 96, 255};
 const Rgba kCheckOn{80, 214, 112, 255};
+const Rgba kDimText{150, 156, 190, 255};
 const Rgba kLabelText{206, 216, 255, 255};
 
 const PlateColours& colours(Look look) { return look == Look::Pressed ? kPressed : kNormal; }
@@ -36,6 +37,8 @@ const std::vector<std::unique_ptr<FontFace>>& captionFonts() {
     f.push_back(std::make_unique<FontFace>("DejaVuSans.ttf", 10));
     f.push_back(std::make_unique<FontFace>("DejaVuSans-Bold.ttf", 9));
     f.push_back(std::make_unique<FontFace>("DejaVuSans.ttf", 9));
+    f.push_back(std::make_unique<FontFace>("DejaVuSans-Bold.ttf", 8));
+    f.push_back(std::make_unique<FontFace>("DejaVuSans.ttf", 8));
     return f;
   }();
   return fonts;
@@ -60,7 +63,7 @@ void drawShadowedText(Image& image, const FontFace& font, int x, int baseline,
 
 // A key cap whose right edge is at right; returns its left edge.
 int drawKeyCap(Image& image, int right, int top, const std::string& key, Look look) {
-  int w = keyFont().textWidth(key) + 5;
+  int w = std::max(keyFont().textWidth(key) + 5, 9);
   int left = right - w;
   Rgba fill = look == Look::Pressed ? Rgba{70, 14, 14, 255} : Rgba{16, 20, 52, 255};
   Rgba edge = look == Look::Pressed ? Rgba{255, 170, 160, 255} : Rgba{150, 164, 226, 255};
@@ -69,7 +72,7 @@ int drawKeyCap(Image& image, int right, int top, const std::string& key, Look lo
   image.fillRect(left + w - 1, top + 1, 1, 9, edge);
   image.fillRect(left + 1, top, w - 2, 1, edge);
   image.fillRect(left + 1, top + 10, w - 2, 1, edge);
-  keyFont().draw(image, left + 3, top + 8, key, kKeyText);
+  keyFont().draw(image, left + (w - keyFont().textWidth(key) + 1) / 2, top + 8, key, kKeyText);
   return left;
 }
 
@@ -166,8 +169,8 @@ void drawSwatch(Image& image, int x, int y, int size, Swatch swatch) {
 
 void drawCaption(Image& image, Rect r, int leftPad, const Caption& caption, Look look) {
   int shift = look == Look::Pressed ? 1 : 0;
-  int right = r.x + r.w - 3;
-  if (!caption.key.empty()) right = drawKeyCap(image, right + shift, r.y + 3 + shift, caption.key, look) - 2;
+  int right = r.x + r.w - 3 + shift;
+  if (!caption.key.empty()) right = drawKeyCap(image, right, r.y + 3 + shift, caption.key, look) - 2;
   int left = r.x + leftPad + shift;
   if (caption.swatch != Swatch::None) {
     drawSwatch(image, left, r.y + 3 + shift, 10, caption.swatch);
@@ -179,7 +182,8 @@ void drawCaption(Image& image, Rect r, int leftPad, const Caption& caption, Look
   int baseline = r.y + 12 + shift;
   int x = left;
   if (caption.centred) x += (right - left - font.textWidth(whole)) / 2;
-  drawShadowedText(image, font, x, baseline, caption.text + gap, colours(look).text);
+  Rgba text = caption.dim ? kDimText : colours(look).text;
+  drawShadowedText(image, font, x, baseline, caption.text + gap, text);
   drawShadowedText(image, font, x + font.textWidth(caption.text + gap), baseline, caption.value, kValueText);
 }
 

@@ -22,6 +22,7 @@ struct Caption {
   std::string key;       // hotkey shown in a key cap, empty for none
   std::string value;     // a selector's current value, shown in the value colour
   Swatch swatch = Swatch::None;
+  bool dim = false;      // greyed text, for an item that is off
   bool centred = false;  // centre the text in the space left of the key cap
 };
 

@@ -20,8 +20,12 @@ void drawCheckFrame(Image& image, Rect r, const Caption& caption, bool on, Look 
   drawPlate(image, r, look);
   int shift = look == Look::Pressed ? 1 : 0;
   if (narrow(r.w)) {
-    drawLamp(image, r.x + 3 + shift, r.y + 5 + shift, on);
-    drawCaption(image, r, 9, caption, look);
+    // Narrow items show the state by a lamp and by greying the caption when off.
+    drawLamp(image, r.x + 2 + shift, r.y + 5 + shift, on);
+    Caption shown = caption;
+    shown.dim = !on;
+    shown.centred = true;
+    drawCaption(image, r, 6, shown, look);
   } else {
     drawCheckBox(image, r.x + 3 + shift, r.y + 3 + shift, on, look);
     drawCaption(image, r, 17, caption, look);
