@@ -25,10 +25,3 @@ std::vector<PictureJob> systemPictures() {
       {"system/font", [] { return fontPicture("DejaVuSans-Bold.ttf", 12, {255, 255, 255, 255}); }},
   };
 }
-
-std::vector<PictureJob> allPictures() {
-  std::vector<PictureJob> all;
-  for (auto part : {faceTexturePictures, systemPictures, ballsPictures, solarPictures, paintPictures})
-    for (PictureJob& job : part()) all.push_back(std::move(job));
-  return all;
-}
