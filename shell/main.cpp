@@ -6,6 +6,7 @@
 #include <ctime>
 #include <string>
 
+#include "model/poly_catalogue.h"
 #include "shell/app_state.h"
 #include "shell/callbacks.h"
 #include "shell/command_line.h"
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
     reportLine("\nOpenGl error reporting activated\n");
     loadFaceTextures();
     appState->pointerTexture = loadTexture("system/pointer");
+    polyCatalogue = new PolyCatalogue(109);
     createScenes(polyCatalogue);
     buildShellMenus();
     glutMainLoop();
