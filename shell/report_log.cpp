@@ -1,9 +1,8 @@
 #include "shell/report_log.h"
 
-std::ofstream ReportLog("ZorvaneReport.txt", std::ios::out | std::ios::trunc);
-
-// Created empty at start-up and held open until exit; nothing is written to it.
-static std::ofstream polyT3d("poly.t3d", std::ios::out | std::ios::trunc);
+// Constructed before every other static object; the program opens it (report_startup.cpp), tests
+// and tools point it where they like with reportOpen. While closed, lines go nowhere.
+std::ofstream ReportLog __attribute__((init_priority(101)));
 
 void reportLine(const char* text) {
     ReportLog << text << '\n';

@@ -1,5 +1,6 @@
 #pragma once
-// The report file "ZorvaneReport.txt": opened (truncated) before main runs, every line flushed.
+// The report file: "ZorvaneReport.txt" in the working directory, opened (truncated) by the
+// program before main runs; every line is flushed.
 #include <fstream>
 
 extern std::ofstream ReportLog;

@@ -1,12 +1,22 @@
 // Prints, for every polyhedron data file named on the command line, its counts and the mean
-// time to read it and run every derivation.
+// time to read it and run every derivation; "--catalogue DIR" times loading DIR/pol001.txt to
+// pol109.txt as start-up does.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
+#include "model/poly_catalogue.h"
 #include "model/star_orders.h"
 #include "model/uniform_poly.h"
 #include "shell/report_log.h"
+
+static void timeCatalogue(const char* folder, int repeats) {
+    auto start = std::chrono::steady_clock::now();
+    for (int r = 0; r < repeats; ++r) new PolyCatalogue(109, folder);  // never freed, as in the program
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("catalogue %-30s %9.2f ms per load of 109 models (%d loads)\n", folder, seconds * 1e3 / repeats, repeats);
+}
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -17,6 +27,10 @@ int main(int argc, char** argv) {
     int repeats = 200;
     StarOrderTable* starOrders = make_star_orders(20);
     for (int a = 1; a < argc; ++a) {
+        if (std::string(argv[a]) == "--catalogue" && a + 1 < argc) {
+            timeCatalogue(argv[++a], repeats);
+            continue;
+        }
         if (argv[a][0] == '-' && argv[a][1] == 'n') {
             repeats = std::atoi(argv[a] + 2);
             continue;
