@@ -2,6 +2,7 @@
 // its own captures.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <regex>
 #include <string>
 
@@ -62,7 +63,27 @@ TEST(ShellEndToEnd, TitleSystemMenuSnapshotsAndEscape) {
 
     run.key("Escape");
     EXPECT_EQ(run.waitExit(10), 0);
-    EXPECT_NE(run.report().find("\nOpenGl error reporting activated\n"), std::string::npos);
+    std::string report = run.report();
+    EXPECT_NE(report.find("\nOpenGl error reporting activated\n"), std::string::npos);
+    EXPECT_EQ(report.find("Missing or wrong size"), std::string::npos);  // every picture is there
+    EXPECT_EQ(report.find("Font file"), std::string::npos);
+    EXPECT_EQ(report.find(" : invalid"), std::string::npos);  // no OpenGL error line
+}
+
+TEST(ShellEndToEnd, FatalErrorShowsTheBoxAndEndsWithZero) {
+    ProgramRun run({"-s"}, false, [](const std::string& dir) { std::remove((dir + "/uniforms/pol050.txt").c_str()); });
+    std::string box;
+    run.xdo({"search", "--sync", "--onlyvisible", "--name", "^Error! - Zorvane$"}, &box);
+    box = box.substr(0, box.find('\n'));
+    ASSERT_FALSE(box.empty());
+    EXPECT_TRUE(run.running());  // the box waits for its answer
+    run.xdo({"windowfocus", box});
+    run.key("Return");
+    EXPECT_EQ(run.waitExit(10), 0);
+    std::string report = run.report();
+    const std::string reason = "File open fail\n\n";  // the text's own newline, then the routine's
+    ASSERT_GE(report.size(), reason.size());
+    EXPECT_EQ(report.substr(report.size() - reason.size()), reason);
 }
 
 TEST(ShellEndToEnd, HiddenOverlayComesBackWithAClick) {

@@ -79,9 +79,11 @@ bool waitUntil(double timeoutSeconds, const std::function<bool()>& done) {
 
 }  // namespace
 
-ProgramRun::ProgramRun(const std::vector<std::string>& args, bool expectWindow) {
+ProgramRun::ProgramRun(const std::vector<std::string>& args, bool expectWindow,
+                       const std::function<void(const std::string&)>& prepare) {
     startXvfb();
     copyRuntimeFolder();
+    if (prepare) prepare(directory);
     startProgram(args);
     if (expectWindow) {
         std::string found;

@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,9 @@ class ProgramRun {
 public:
     // Starts Xvfb and the program with args. When expectWindow, waits until the main window is
     // mapped and the program has finished starting up.
-    explicit ProgramRun(const std::vector<std::string>& args, bool expectWindow = true);
+    // prepare, when given, may change the scratch runtime folder before the program starts.
+    explicit ProgramRun(const std::vector<std::string>& args, bool expectWindow = true,
+                        const std::function<void(const std::string&)>& prepare = nullptr);
     ~ProgramRun();
 
     std::string directory;  // the program's working directory
