@@ -1,0 +1,58 @@
+// The OpenGL side of SliderItem: the track and the knob, from the picture or plain.
+#include <GL/gl.h>
+
+#include "shell/globals.h"
+#include "widgets/item_drawing.h"
+#include "widgets/slider_item.h"
+
+// The picture holds the track (t 0..0.25), the pressed track (0.25..0.5) and, at its left
+// edge, the knob (t 0.5..0.6875) and the pressed knob (0.75..0.9375).
+static void drawPictureKnob(const SliderItem& item, float t0) {
+    const int left = item.x + item.knobX - 4, right = item.x + item.knobX + 4;
+    const int bottom = item.y + item.knobY - 6, top = item.y + item.knobY + 6;
+    const float t1 = t0 + 0.1875f;
+    glEnable(GL_TEXTURE_2D);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_DECAL);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(item.picture));
+    glBegin(GL_QUADS);
+    glTexCoord2f(0.0f, t0);
+    glVertex2i(left, bottom);
+    glTexCoord2f(0.0f, t1);
+    glVertex2i(left, top);
+    glTexCoord2f(0.0625f, t1);
+    glVertex2i(right, top);
+    glTexCoord2f(0.0625f, t0);
+    glVertex2i(right, bottom);
+    glEnd();
+    glDisable(GL_TEXTURE_2D);
+}
+
+static void drawPlainSlider(const SliderItem& item) {
+    const int left = item.x + 5, right = item.x + item.width - 5;
+    glColor3f(1.0f, 1.0f, 1.0f);
+    glBegin(GL_LINES);
+    glVertex2i(left, item.y + 6);
+    glVertex2i(right, item.y + 6);
+    glVertex2i(left, item.y + 9);
+    glVertex2i(right, item.y + 9);
+    glEnd();
+    const int kx = item.x + item.knobX, ky = item.y + item.knobY;
+    glBegin(GL_QUADS);
+    glVertex2i(kx - 2, ky - 4);
+    glVertex2i(kx - 2, ky + 4);
+    glVertex2i(kx + 2, ky + 4);
+    glVertex2i(kx + 2, ky - 4);
+    glEnd();
+}
+
+void SliderItem::draw() {
+    const bool pressed = looksPressed();
+    if (hasPicture && texturedMenus) {
+        const float a = pressed ? 0.25f : 0.0f;
+        drawPictureBand(*this, a, a + 0.25f);
+        drawPictureKnob(*this, a + 0.5f);
+        return;
+    }
+    if (boxEnabled) drawItemBox(*this, pressed);
+    drawPlainSlider(*this);
+}
