@@ -1,14 +1,29 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: unit, data, OpenGL and end-to-end (on a virtual display).
+# Builds everything and runs every test (unit, data, OpenGL and end-to-end, on a virtual display),
+# first in the plain build, then again in a build with AddressSanitizer and
+# UndefinedBehaviorSanitizer. ZV_SANITIZED=0 skips the second round.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-deps.sh"
-bash "$root/scripts/build.sh"
-build=${ZV_BUILD_DIR:-$root/build}
 
 . "$root/scripts/xvfb.sh"
 start_xvfb
 trap stop_xvfb EXIT
 export LIBGL_ALWAYS_SOFTWARE=1
-cd "$build"
-ctest -j2 --output-on-failure --no-tests=error
+
+run_suite() {
+  local build=$1
+  shift
+  ZV_BUILD_DIR=$build bash "$root/scripts/build.sh" "$@"
+  (cd "$build" && ctest -j2 --output-on-failure --no-tests=error)
+}
+
+run_suite "${ZV_BUILD_DIR:-$root/build}"
+if [ "${ZV_SANITIZED:-1}" != 0 ]; then
+  # The program never frees what it builds at start-up, so leak checking is off; any other
+  # finding ends the run with an error.
+  export ASAN_OPTIONS=detect_leaks=0:abort_on_error=0:halt_on_error=1
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  echo "== The same tests with AddressSanitizer and UndefinedBehaviorSanitizer"
+  run_suite "$root/build-asan" -DZV_SANITIZE=ON
+fi

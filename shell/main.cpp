@@ -30,18 +30,31 @@ void askWelcome() {
         std::exit(1);
 }
 
+void openWindow() {
+    glutInitWindowSize(appState->width, appState->height);
+    glutInitWindowPosition(0, 0);
+    windowId = glutCreateWindow(programTitle);
+    if (displayMode == FullscreenDesktop) glutFullScreen();
+}
+
+// A display that cannot honour the game-mode settings gets a window of that size instead of a
+// program without any window.
+void enterGameMode() {
+    glutGameModeString(gameModeString);
+    glutEnterGameMode();
+    if (glutGameModeGet(GLUT_GAME_MODE_ACTIVE)) return;
+    reportPieces("Game mode not available : ", gameModeString, ", using a window");
+    displayMode = Window;
+    openWindow();
+}
+
 void openDisplay(int argc, char** argv) {
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
-    if (displayMode == GameMode) {
-        glutGameModeString(gameModeString);
-        glutEnterGameMode();
-    } else {
-        glutInitWindowSize(appState->width, appState->height);
-        glutInitWindowPosition(0, 0);
-        windowId = glutCreateWindow(programTitle);
-        if (displayMode == FullscreenDesktop) glutFullScreen();
-    }
+    if (displayMode == GameMode)
+        enterGameMode();
+    else
+        openWindow();
     markDisplayOpen();
 }
 

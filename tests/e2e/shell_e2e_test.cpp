@@ -160,3 +160,18 @@ TEST(ShellEndToEnd, WelcomeBoxOkGoesOnAndCancelEndsWithOne) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ShellEndToEnd, GameModeTheDisplayCannotSetFallsBackToAWindow) {
+    ProgramRun run({"-s", "/G", "/X640", "/Y480"});  // a virtual display cannot change its mode
+    EXPECT_TRUE(run.waitForReport("Game mode not available : 640x480:24@75, using a window\n", 5));
+    Capture c = capture(run.snapshot());
+    EXPECT_EQ(c.width, 640);
+    EXPECT_EQ(c.height, 480);
+    EXPECT_GT(litPixels(c, 508, 7, 634, 19), 600);  // the system menu, top right
+    run.key("Escape");
+    EXPECT_EQ(run.waitExit(10), 0);
+}
+
+}  // namespace
