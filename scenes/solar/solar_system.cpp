@@ -2,9 +2,18 @@
 
 #include <GL/glut.h>
 
-#include "shell/app_state.h"
+#include <ctime>
 
-SolarSystem::SolarSystem(AppState* app, PolyCatalogue* catalogue) : app(app), catalogue(catalogue) {}
+#include "shell/app_state.h"
+#include "shell/helpers.h"
+
+SolarSystem::SolarSystem(AppState* app, PolyCatalogue* catalogue) : app(app), catalogue(catalogue) {
+    seedRandom(static_cast<unsigned>(std::time(nullptr)));
+    setupBodies();
+    setupIntegrator();
+    setupStars();
+    setupTrails();
+}
 
 SolarSystem::~SolarSystem() = default;
 
@@ -17,6 +26,11 @@ void SolarSystem::mouseMotion() {}
 
 void SolarSystem::reshape() { glViewport(0, 0, app->width, app->height); }
 
-void SolarSystem::idle() { glutPostRedisplay(); }
+// One simulated day per pass.
+void SolarSystem::idle() {
+    turnSpins();
+    advanceDay();
+    glutPostRedisplay();
+}
 
 void SolarSystem::timer() {}

@@ -1,9 +1,11 @@
 #pragma once
 // Twelve bodies under gravity, drawn as small spinning polyhedra.
+#include "scenes/solar/solar_simulation.h"
+
 struct AppState;
 class PolyCatalogue;
 
-class SolarSystem {
+class SolarSystem : public SolarSimulation {
 public:
     SolarSystem(AppState* app, PolyCatalogue* catalogue);
     virtual ~SolarSystem();
