@@ -2,21 +2,140 @@
 
 #include <GL/glut.h>
 
+#include <ctime>
+
+#include "model/poly_catalogue.h"
+#include "render/poly_rend.h"
+#include "render/poly_renderable.h"
 #include "shell/app_state.h"
+#include "shell/helpers.h"
 
-PolyGrid::PolyGrid(AppState* app, PolyCatalogue* catalogue) : app(app), catalogue(catalogue) {}
+namespace {
 
+// Model draws cover a little more than the catalogue; createEntry and setEntryModel wrap them.
+constexpr int MODEL_DRAW = 112;
+constexpr double EXPLODE_STEP = 0.2;
+constexpr double EXPLODE_END = 160;
+
+}  // namespace
+
+PolyGrid::PolyGrid(AppState* app_, PolyCatalogue* catalogue_) : app(app_), catalogue(catalogue_) {
+    seedRandom(static_cast<unsigned>(std::time(nullptr)));
+    polyRends = new PolyRend(catalogue, GRID_CELLS);
+    polyRends->createEntry(0, 0);
+    polyRends->setActive(0);
+    polyRends->setAxis(0);
+    for (int i = 0; i < GRID_CELLS; ++i) {
+        polyRends->createEntry(i, randomInt() % MODEL_DRAW);
+        PolyRenderable* r = polyRends->getPolyRendPtr(i);
+        r->reset();
+        r->randomColours();
+        r->polySize = 0.2;
+        r->visible = true;
+        r->modesU.shade = 1;
+        r->modesD.shade = 1;
+        pickGridStyle(r);
+    }
+}
+
+// Built once and kept until the program ends.
 PolyGrid::~PolyGrid() = default;
 
-void PolyGrid::display3D() {}
+void PolyGrid::pickGridStyle(PolyRenderable* r) {
+    r->styleU = true;
+    r->styleD = false;
+    r->unitSphere = false;
+    if (!r->model->hasHemiFaces && randomInt() % 2 == 1) {
+        r->styleD = true;
+        r->styleU = false;
+        r->unitSphere = true;
+    }
+}
+
+// Cell i sits at (column, row, 0), columns and rows -2..2, cell 0 at the bottom left.
+void PolyGrid::display3D() {
+    glPushMatrix();
+    glLoadIdentity();
+    glColor3f(1, 0, 0);
+    glLineWidth(1);
+    gluLookAt(0, 0, 6, 0, 0, 0, 0, 1, 0);
+    for (int i = 0; i < GRID_CELLS; ++i) {
+        glPushMatrix();
+        glTranslatef(static_cast<float>(i % GRID_SIDE - 2), static_cast<float>(i / GRID_SIDE - 2), 0);
+        glRotatef(static_cast<float>(2 * gridAngle), 0, -1, -1);
+        glRotatef(static_cast<float>(gridAngle), -1, 0, -1);
+        polyRends->getPolyRendPtr(i)->render();
+        glPopMatrix();
+    }
+    glPopMatrix();
+}
+
 void PolyGrid::display2D() {}
-void PolyGrid::keyDown() {}
+
+void PolyGrid::keyDown() {
+    if (app->key == 'u') showUniform();
+    if (app->key == 'd') showDual();
+}
+
+void PolyGrid::showUniform() {
+    for (int i = 0; i < GRID_CELLS; ++i) {
+        PolyRenderable* r = polyRends->getPolyRendPtr(i);
+        r->unitSphere = false;
+        r->styleU = true;
+        r->styleD = false;
+        r->visible = true;
+    }
+}
+
+// A model with faces through its centre has no drawable dual: its cell goes blank.
+void PolyGrid::showDual() {
+    for (int i = 0; i < GRID_CELLS; ++i) {
+        PolyRenderable* r = polyRends->getPolyRendPtr(i);
+        r->unitSphere = true;
+        r->styleU = false;
+        r->styleD = true;
+        if (r->model->hasHemiFaces) r->visible = false;
+    }
+}
+
 void PolyGrid::keyUp() {}
 void PolyGrid::mouseButton() {}
 void PolyGrid::mouseMotion() {}
 
-void PolyGrid::reshape() { glViewport(0, 0, app->width, app->height); }
+void PolyGrid::reshape() {
+    glViewport(0, 0, app->width, app->height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(50, static_cast<double>(app->width) / app->height, 1, 132);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+}
 
-void PolyGrid::idle() { glutPostRedisplay(); }
+void PolyGrid::idle() {
+    step();
+    glutPostRedisplay();
+}
+
+// A cell starts exploding with a chance of 1 in 25 per pass; one already exploding goes on.
+void PolyGrid::step() {
+    gridAngle += 0.1;
+    if (gridAngle > 360) gridAngle -= 360;
+    int cell = randomInt() % GRID_CELLS;
+    if (randomInt() % GRID_CELLS == 0 && exploding[cell] == 0) exploding[cell] = 1;
+    for (int i = 0; i < GRID_CELLS; ++i)
+        if (exploding[i] == 1) advanceExplosion(i);
+}
+
+// The replacement keeps the colours, sizes and visibility of the model it replaces.
+void PolyGrid::advanceExplosion(int cell) {
+    PolyRenderable* r = polyRends->getPolyRendPtr(cell);
+    r->explode += EXPLODE_STEP;
+    if (r->explode > EXPLODE_END) {
+        r->explode = 0;
+        exploding[cell] = 0;
+        polyRends->setEntryModel(cell, randomInt() % MODEL_DRAW);
+        pickGridStyle(r);
+    }
+}
 
 void PolyGrid::timer() {}

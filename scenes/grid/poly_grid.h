@@ -1,7 +1,14 @@
 #pragma once
-// Twenty-five random polyhedra turning in a grid.
+// Twenty-five random polyhedra turning together in a 5 × 5 grid. From time to time one of them
+// explodes and is replaced by another random model; "u" and "d" switch every cell to its
+// uniform or its dual form.
 struct AppState;
 class PolyCatalogue;
+class PolyRend;
+class PolyRenderable;
+
+constexpr int GRID_SIDE = 5;
+constexpr int GRID_CELLS = GRID_SIDE * GRID_SIDE;
 
 class PolyGrid {
 public:
@@ -18,6 +25,20 @@ public:
     void idle();
     void timer();
 
+    // Uniform form, or (for a model without faces through its centre, on an odd draw) the dual
+    // scaled to its dual radius.
+    void pickGridStyle(PolyRenderable* r);
+    // One pass of the animation: turning, starting explosions, advancing and replacing.
+    void step();
+    void showUniform();
+    void showDual();
+
+    PolyRend* polyRends;
     AppState* app;
     PolyCatalogue* catalogue;
+    double gridAngle = 0;
+    int exploding[GRID_CELLS] = {};
+
+private:
+    void advanceExplosion(int cell);
 };

@@ -1,0 +1,135 @@
+// The grid scene in the real program: 25 models in a 5 × 5 arrangement, the uniform and dual
+// keys, and explosions running without OpenGL errors.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "program_run.h"
+
+namespace {
+
+// Window pixels of grid cell (column, row), columns and rows -2..2, y from the top: the camera
+// 6 units away with a vertical field of view of 50 degrees on an 800 × 600 window.
+const double cellPitch = 300 / (6 * std::tan(25 * M_PI / 180));
+
+struct CellCount {
+    int lit = 0;      // non-black pixels within 32 pixels of the cell's centre
+    int coloured = 0;  // of those, the ones clearly not grey
+    int ring = 0;     // non-black pixels 35 to 50 pixels out (the gap round the cell)
+};
+
+CellCount countCell(const Capture& c, int column, int row) {
+    CellCount n;
+    int cx = static_cast<int>(std::lround(400 + column * cellPitch));
+    int cy = static_cast<int>(std::lround(300 - row * cellPitch));
+    for (int y = cy - 50; y <= cy + 50; ++y)
+        for (int x = cx - 50; x <= cx + 50; ++x) {
+            int r, g, b;
+            c.pixelFromTop(x, y, &r, &g, &b);
+            if (r + g + b == 0) continue;
+            int d = std::max(std::abs(x - cx), std::abs(y - cy));
+            if (d <= 32) {
+                ++n.lit;
+                n.coloured += std::max({r, g, b}) - std::min({r, g, b}) > 40;
+            } else if (d >= 35) {
+                ++n.ring;
+            }
+        }
+    return n;
+}
+
+struct GridCount {
+    int cellsLit = 0;       // cells showing a model at their place
+    int cellsColoured = 0;  // ... in colour
+    int cellsApart = 0;     // cells with nothing in the gap round them
+};
+
+GridCount countGrid(const std::string& path) {
+    Capture c;
+    EXPECT_TRUE(readCapture(path, &c)) << path;
+    GridCount g;
+    if (c.width != 800 || c.height != 600) {
+        ADD_FAILURE() << "capture size " << c.width << " x " << c.height;
+        return g;
+    }
+    for (int row = -2; row <= 2; ++row)
+        for (int column = -2; column <= 2; ++column) {
+            CellCount n = countCell(c, column, row);
+            g.cellsLit += n.lit > 150;
+            g.cellsColoured += n.coloured > 40;
+            g.cellsApart += n.ring == 0;
+        }
+    return g;
+}
+
+// Every idle pass of the scene may start an explosion that carries a cell's faces away, and
+// an F12 snapshot comes only after a few dozen passes. Recording (-r, F11) writes every frame
+// and slows the passes down to one per written frame, so the frames right after a key show the
+// grid before explosions can have moved much.
+std::vector<std::string> recorded(ProgramRun& run, const std::vector<std::string>& keys) {
+    size_t before = run.captures().size();
+    run.key("F11");
+    for (const std::string& k : keys) run.key(k);
+    sleepSeconds(0.3);  // a few frames drawn after the last key
+    run.key("F11");
+    sleepSeconds(0.5);
+    std::vector<std::string> all = run.captures();
+    return std::vector<std::string>(all.begin() + std::min(before, all.size()), all.end());
+}
+
+// The recorded frame with the most cells lit.
+GridCount bestOf(const std::vector<std::string>& frames) {
+    GridCount best;
+    for (const std::string& path : frames) {
+        GridCount g = countGrid(path);
+        if (g.cellsLit > best.cellsLit) best = g;
+    }
+    return best;
+}
+
+TEST(GridEndToEnd, TwentyFiveSeparateColouredModelsAfterTwoSpaces) {
+    ProgramRun run({"-s", "-r"});
+    std::vector<std::string> frames = recorded(run, {"space", "space", "u"});
+    ASSERT_GE(frames.size(), 3u);
+    GridCount g = bestOf(frames);
+    EXPECT_GE(g.cellsLit, 24);
+    EXPECT_GE(g.cellsColoured, 23);
+    EXPECT_GE(g.cellsApart, 23);
+    // F12 shows the grid too.
+    EXPECT_GE(countGrid(run.snapshot()).cellsLit, 10);
+}
+
+TEST(GridEndToEnd, DualKeyHidesTheUniformFormsAndUniformKeyBringsThemBack) {
+    ProgramRun run({"-s", "-r"});
+    std::vector<std::string> frames = recorded(run, {"space", "space", "d", "u"});
+    ASSERT_GE(frames.size(), 4u);
+    // Every cell is switched to its dual form, which is not drawn yet: no cell shows anything.
+    // Then all are uniform again, including the cells hidden for their faces through the centre.
+    std::vector<int> lit;
+    for (const std::string& f : frames) lit.push_back(countGrid(f).cellsLit);
+    size_t blank = 0;
+    while (blank < lit.size() && lit[blank] != 0) ++blank;
+    ASSERT_LT(blank, lit.size()) << "no frame with every cell blank";
+    EXPECT_GE(*std::max_element(lit.begin() + blank, lit.end()), 24);
+}
+
+TEST(GridEndToEnd, ExplosionsRunWithoutOpenGLErrors) {
+    ProgramRun run({"-s"});
+    run.key("space");
+    run.key("space");
+    sleepSeconds(15);
+    std::string last = run.snapshot();
+    EXPECT_FALSE(last.empty());
+    run.key("Escape");
+    EXPECT_EQ(run.waitExit(10), 0);
+    std::string report = run.report();
+    size_t start = report.find("\nOpenGl error reporting activated\n");
+    ASSERT_NE(start, std::string::npos);
+    // The grid's error lines would start with the blank scene prefix.
+    EXPECT_EQ(report.find("\n             : ", start), std::string::npos) << report.substr(start);
+    EXPECT_EQ(report.find("Too many OpenGL errors"), std::string::npos);
+}
+
+}  // namespace
