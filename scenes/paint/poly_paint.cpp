@@ -4,19 +4,43 @@
 
 #include "shell/app_state.h"
 
-PolyPaint::PolyPaint(AppState* app, PolyCatalogue* catalogue) : app(app), catalogue(catalogue) {}
+PolyPaint::PolyPaint(AppState* app_, PolyCatalogue* catalogue_)
+    : app(app_), catalogue(catalogue_), painting(catalogue_) {
+    painting.faceText.setFont("paint/font");
+    painting.edgeText.setFont("paint/font");
+}
 
 PolyPaint::~PolyPaint() = default;
 
-void PolyPaint::display3D() {}
-void PolyPaint::display2D() {}
-void PolyPaint::keyDown() {}
-void PolyPaint::keyUp() {}
-void PolyPaint::mouseButton() {}
-void PolyPaint::mouseMotion() {}
+void PolyPaint::display2D() {
+    glDisable(GL_TEXTURE_2D);
+    glColor3f(1, 1, 1);
+    menuDraw(&painting.menu);
+}
 
-void PolyPaint::reshape() { glViewport(0, 0, app->width, app->height); }
+void PolyPaint::keyDown() {
+    painting.pressKey(app->key);
+    glutPostRedisplay();
+}
 
-void PolyPaint::idle() { glutPostRedisplay(); }
+void PolyPaint::keyUp() { glutPostRedisplay(); }
+void PolyPaint::mouseButton() { glutPostRedisplay(); }
+void PolyPaint::mouseMotion() { glutPostRedisplay(); }
+
+void PolyPaint::reshape() {
+    glViewport(0, 0, app->width, app->height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    double aspect = app->height > 0 ? static_cast<double>(app->width) / app->height : 1.0;
+    gluPerspective(20, aspect, 1, 20);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    menuLayout(&painting.menu);
+}
+
+void PolyPaint::idle() {
+    painting.idleStep();
+    glutPostRedisplay();
+}
 
 void PolyPaint::timer() {}

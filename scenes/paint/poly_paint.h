@@ -1,5 +1,9 @@
 #pragma once
-// A ball that walks a polyhedron's edges and paints them.
+// Scene 3: a ball that walks a polyhedron's edges and paints them; a face fills in once all its
+// edges are painted, and a new random polyhedron follows when every face is filled. The camera
+// rides outside the painter.
+#include "scenes/paint/painting.h"
+
 struct AppState;
 class PolyCatalogue;
 
@@ -20,4 +24,10 @@ public:
 
     AppState* app;
     PolyCatalogue* catalogue;
+    Painting painting;
+
+private:
+    void drawBallAt(const Vector3& position, const float* colour, double radius) const;
+    void drawEdges() const;
+    void drawFilledFaces() const;
 };
