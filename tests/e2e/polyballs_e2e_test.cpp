@@ -27,6 +27,7 @@ Capture capture(const std::string& path) {
 }
 
 bool lit(const Capture& c, int x, int y) {
+    if (x < 0 || y < 0 || x >= c.width || y >= c.height) return false;
     int r, g, b;
     c.pixelFromTop(x, y, &r, &g, &b);
     return r + g + b > 0;
@@ -47,7 +48,8 @@ int changedPixels(const Capture& a, const Capture& b, const Rect& r) {
     if (a.bgr.empty() || a.width != b.width || a.height != b.height) return -1;
     int count = 0;
     for (int y = r.y0; y < r.y1; ++y)
-        for (int x = r.x0; x < r.x1; ++x) {
+        for (int x = r.x0; x < r.x1 && x < a.width; ++x) {
+            if (y >= a.height) return count;
             int r1, g1, b1, r2, g2, b2;
             a.pixelFromTop(x, y, &r1, &g1, &b1);
             b.pixelFromTop(x, y, &r2, &g2, &b2);
