@@ -2,21 +2,134 @@
 
 #include <GL/glut.h>
 
+#include "model/poly_catalogue.h"
 #include "shell/app_state.h"
+#include "widgets/check_item.h"
+#include "widgets/check_slider_item.h"
+#include "widgets/cycle_item.h"
 
-PolyBalls::PolyBalls(AppState* app, PolyCatalogue* catalogue) : app(app), catalogue(catalogue) {}
+void (*polyBallsRedraw)() = glutPostRedisplay;
 
+namespace {
+
+constexpr int keyUpperZ = 90;
+
+}  // namespace
+
+PolyBalls::PolyBalls(AppState* app, PolyCatalogue* catalogue)
+    : polyRends(catalogue, 1), app(app), catalogue(catalogue) {
+    polyRends.createEntry(0, 0);
+    polyRends.setActive(0);
+    polyRends.setAxis(0);
+    PolyRenderable* r = renderable();
+    r->reset();
+    r->randomColours();
+    r->morphAmount = r->truncAmount = r->netAmount = 0.0;
+    r->visible = true;
+    r->modesD.faceMode = 1;
+    angle = 0.0;
+    rotSpeed = 0.15;
+    buildPanel();
+}
+
+// Everything the scene built lives until the program ends.
 PolyBalls::~PolyBalls() = default;
 
-void PolyBalls::display3D() {}
-void PolyBalls::display2D() {}
-void PolyBalls::keyDown() {}
-void PolyBalls::keyUp() {}
-void PolyBalls::mouseButton() {}
-void PolyBalls::mouseMotion() {}
+Menu* PolyBalls::menuAt(int i) {
+    Menu* menus[polyBallsMenuCount] = {&mainMenu,    &panelMenu,   &styleUMenu, &styleDMenu,
+                                       &styleUDMenu, &styleUTMenu, &styleUNMenu};
+    return i >= 0 && i < polyBallsMenuCount ? menus[i] : nullptr;
+}
 
-void PolyBalls::reshape() { glViewport(0, 0, app->width, app->height); }
+Menu* PolyBalls::shownStyleSheet() {
+    int sheet = styleSheetCycle->value;
+    return sheet >= 1 && sheet <= styleSheetCount ? menuAt(sheet + 1) : nullptr;
+}
 
-void PolyBalls::idle() { glutPostRedisplay(); }
+bool PolyBalls::panelShown() const { return mainMenuCheck->value; }
+
+void PolyBalls::display3D() {
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glColor3f(1.0f, 0.0f, 0.0f);
+    gluLookAt(0.0, 0.0, 6.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0);
+    glRotated(2.0 * angle, 0.0, -1.0, -1.0);
+    glRotated(angle, -1.0, 0.0, -1.0);
+    polyRends.renderAll();
+    glPopMatrix();
+}
+
+void PolyBalls::display2D() {
+    Menu* shown[3] = {&mainMenu, nullptr, nullptr};
+    if (panelShown()) {
+        shown[1] = &panelMenu;
+        shown[2] = shownStyleSheet();
+    }
+    for (void (*pass)(Menu*) : {menuDraw, menuDrawHighlights}) {
+        for (Menu* menu : shown) {
+            if (!menu) continue;
+            glDisable(GL_TEXTURE_2D);
+            glColor3f(1.0f, 1.0f, 1.0f);
+            pass(menu);
+        }
+    }
+}
+
+void PolyBalls::keyDown() {
+    for (int i = 0; i < polyBallsMenuCount; ++i) menuKeyDown(menuAt(i));
+    if (app->key == keyUpperZ) renderable()->reset();
+    syncPanel();
+    polyBallsRedraw();
+}
+
+void PolyBalls::keyUp() {
+    for (int i = 0; i < polyBallsMenuCount; ++i) menuKeyUp(menuAt(i));
+    polyBallsRedraw();
+}
+
+void PolyBalls::mouseButton() {
+    menuMouseButton(&mainMenu);
+    if (panelShown()) {
+        menuMouseButton(&panelMenu);
+        menuMouseButton(shownStyleSheet());
+    }
+    syncPanel();
+    polyBallsRedraw();
+}
+
+void PolyBalls::mouseMotion() {
+    menuMouseMotion(&mainMenu);
+    if (panelShown()) {
+        menuMouseMotion(&panelMenu);
+        menuMouseMotion(shownStyleSheet());
+        selectSheetByHover();
+    }
+    polyBallsRedraw();
+}
+
+// The style switches of the panel pick the sheet of their style while the pointer is over
+// them; later ones in this order win.
+void PolyBalls::selectSheetByHover() {
+    const MenuItem* switches[styleSheetCount] = {unifCheck, dualCheck, unifMorph, unifTrunc,
+                                                 unifNet};
+    for (int sheet = 1; sheet <= styleSheetCount; ++sheet)
+        if (switches[sheet - 1]->hover) styleSheetCycle->value = sheet % styleSheetCycle->valueCount;
+}
+
+void PolyBalls::reshape() {
+    glViewport(0, 0, app->width, app->height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(20.0, static_cast<double>(app->width) / app->height, 1.0, 20.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    for (int i = 0; i < polyBallsMenuCount; ++i) menuLayout(menuAt(i));
+}
+
+void PolyBalls::idle() {
+    idleStep();
+    polyBallsRedraw();
+}
 
 void PolyBalls::timer() {}

@@ -1,7 +1,33 @@
 #pragma once
-// The catalogue viewer: one polyhedron at a time with its control panel.
+// The catalogue viewer: one polyhedron at a time, turning in the middle of the window, with
+// the control panel on the left, the style sheets beside it and the polyhedron's name at the
+// top. Almost every panel control is bound to a field of the one renderable, so the panel
+// edits it in place; the buttons raise request flags that syncPanel carries out.
+#include "render/poly_rend.h"
+#include "render/poly_renderable.h"
+#include "widgets/menu.h"
+
 struct AppState;
 class PolyCatalogue;
+class CheckItem;
+class CycleItem;
+class TextItem;
+class CheckSliderItem;
+
+// The selectors of one style sheet that syncPanel fits to its Shade value: COL F alone, or
+// COL F1 and COL F2 in the same place.
+struct SheetSelectors {
+    CycleItem* shade = nullptr;
+    CycleItem* colF = nullptr;
+    CycleItem* colF1 = nullptr;
+    CycleItem* colF2 = nullptr;
+    // Shade values that ask for two face colours: any non-zero value, or exactly 1 for the
+    // three-valued Shade of the morph sheet.
+    bool twoColoursForAnyShade = true;
+};
+
+constexpr int styleSheetCount = 5;
+constexpr int polyBallsMenuCount = 7;
 
 class PolyBalls {
 public:
@@ -18,6 +44,57 @@ public:
     void idle();
     void timer();
 
+    // Builds the seven menus from the panel tables and ends with one syncPanel.
+    void buildPanel();
+    // Carries out the buttons' requests and fits each style sheet's face colour selectors to
+    // its Shade value.
+    void syncPanel();
+    // The per-pass work of idle without the redraw request: ticks, turning, amount animations.
+    void idleStep();
+
+    PolyRenderable* renderable() const { return polyRends.getActivePtr(); }
+    // mainMenu, panelMenu, then the style sheets 1 (U) to 5 (UN).
+    Menu* menuAt(int i);
+    // The style sheet shown for styleSheetCycle's value: null for 0.
+    Menu* shownStyleSheet();
+    bool panelShown() const;
+
+    PolyRend polyRends;
     AppState* app;
     PolyCatalogue* catalogue;
+    double angle = 0.0;      // degrees
+    double rotSpeed = 0.15;  // degrees per idle pass
+
+    bool nextRequested = false;
+    bool prevRequested = false;
+    bool allTypesRequested = false;
+    bool randomColoursRequested = false;
+    bool resetColoursRequested = false;
+
+    Menu mainMenu;
+    Menu panelMenu;
+    Menu styleUMenu, styleDMenu, styleUDMenu, styleUTMenu, styleUNMenu;
+
+    CheckItem* mainMenuCheck = nullptr;
+    CycleItem* styleSheetCycle = nullptr;
+    TextItem* nameText = nullptr;
+
+    CheckItem* unifCheck = nullptr;
+    CheckItem* dualCheck = nullptr;
+    CheckSliderItem* unifNet = nullptr;
+    CheckSliderItem* unifTrunc = nullptr;
+    CheckSliderItem* unifMorph = nullptr;
+    CheckItem* typeChecks[RENDER_SHAPES] = {};  // by shape index
+    SheetSelectors sheetSelectors[styleSheetCount];
+
+    PolyBalls(const PolyBalls&) = delete;
+    PolyBalls& operator=(const PolyBalls&) = delete;
+
+private:
+    void stepModel(bool forward);
+    void selectSheetByHover();
 };
+
+// Requests a redraw; glutPostRedisplay in the program. Tests that drive the scene without a
+// window point it elsewhere.
+extern void (*polyBallsRedraw)();

@@ -1,0 +1,112 @@
+#include "model/uniform_poly.h"
+#include "scenes/polyballs/panel_tables.h"
+#include "scenes/polyballs/panel_textures.h"
+#include "scenes/polyballs/poly_balls.h"
+#include "scenes/polyballs/style_sheets.h"
+#include "textures/texture_loader.h"
+#include "widgets/button_item.h"
+#include "widgets/check_item.h"
+#include "widgets/check_slider_item.h"
+#include "widgets/cycle_item.h"
+#include "widgets/label_slider_item.h"
+#include "widgets/text_item.h"
+
+namespace {
+
+constexpr int topMargin = 5;
+constexpr int styleSheetStates = 6;
+
+// The top row stays 5 pixels below the window's top edge.
+void anchorToTop(Menu* menu, MenuItem* item) {
+    item->anchorY = anchorFarEdge;
+    item->layout();
+    menu->append(item);
+}
+
+MenuItem* labelSlider(const PanelRow& row, PolyBalls& scene, PolyRenderable* r,
+                      const PanelTextures& t) {
+    double* bound = row.sceneAmount ? &(scene.*row.sceneAmount) : &(r->*row.amount);
+    LabelSliderItem* item = new LabelSliderItem(row.x, row.y, bound, 0.0, row.maxValue, row.text);
+    item->slider->decKey = row.decKey;
+    item->slider->incKey = row.incKey;
+    item->setPictures(row.picture, t.slider);
+    return item;
+}
+
+MenuItem* checkSlider(const PanelRow& row, PolyBalls& scene, PolyRenderable* r,
+                      const PanelTextures& t) {
+    CheckSliderItem* item = new CheckSliderItem(row.x, row.y, &(r->*row.flag), row.text,
+                                                &(r->*row.amount), 0.0, row.maxValue);
+    item->setHotkey(row.key);
+    item->setPictures(loadTexture(row.picture), t.slider);
+    if (row.role == PanelRole::UnifNet) scene.unifNet = item;
+    if (row.role == PanelRole::UnifTrunc) scene.unifTrunc = item;
+    if (row.role == PanelRole::UnifMorph) scene.unifMorph = item;
+    return item;
+}
+
+MenuItem* check(const PanelRow& row, PolyBalls& scene, PolyRenderable* r) {
+    CheckItem* item = new CheckItem(row.x, row.y, &(r->*row.flag), row.text);
+    if (row.role == PanelRole::Unif) scene.unifCheck = item;
+    if (row.role == PanelRole::Dual) scene.dualCheck = item;
+    return item;
+}
+
+MenuItem* typeCheck(const PanelRow& row, PolyBalls& scene, PolyRenderable* r) {
+    CheckItem* item = new CheckItem(row.x, row.y, &r->typeVisible[row.shape], row.text);
+    scene.typeChecks[row.shape] = item;
+    return item;
+}
+
+MenuItem* button(const PanelRow& row, PolyBalls& scene) {
+    ButtonItem* item = new ButtonItem(row.x, row.y, row.text);
+    item->boundFlag = &(scene.*row.request);
+    return item;
+}
+
+// The item of one panel row with its size, keys, binding, picture and highlight frame.
+MenuItem* panelItem(const PanelRow& row, PolyBalls& scene, PolyRenderable* r,
+                    const PanelTextures& t) {
+    if (row.kind == PanelKind::LabelSlider) return labelSlider(row, scene, r, t);
+    if (row.kind == PanelKind::CheckSlider) return checkSlider(row, scene, r, t);
+    MenuItem* item = row.kind == PanelKind::Check       ? check(row, scene, r)
+                     : row.kind == PanelKind::TypeCheck ? typeCheck(row, scene, r)
+                                                        : button(row, scene);
+    item->hotkey = row.key;
+    item->setWidth(row.width);
+    item->setPicture(row.picture);
+    return item;
+}
+
+}  // namespace
+
+void PolyBalls::buildPanel() {
+    nextRequested = prevRequested = allTypesRequested = false;
+    randomColoursRequested = resetColoursRequested = false;
+    PolyRenderable* r = renderable();
+    const PanelTextures t = loadPanelTextures();
+
+    mainMenuCheck = new CheckItem(5, topMargin, nullptr, "Main Menu");
+    mainMenuCheck->value = true;
+    styleSheetCycle = new CycleItem(137, topMargin, nullptr, styleSheetStates, "Style Sheet");
+    nameText = new TextItem(269, topMargin, r->model->name.c_str());
+    anchorToTop(&mainMenu, mainMenuCheck);
+    anchorToTop(&mainMenu, styleSheetCycle);
+    anchorToTop(&mainMenu, nameText);
+    mainMenuCheck->setPicture("balls/poly_menu");
+    mainMenuCheck->setHighlightPicture(t.border128x16);
+    styleSheetCycle->setPicture("balls/style_sheet");
+    styleSheetCycle->setHighlightPicture(t.border128x16);
+    nameText->setFont("balls/font");
+
+    for (const PanelRow& row : panelRows()) {
+        MenuItem* item = panelItem(row, *this, r, t);
+        item->setHighlightPicture(highlightFrameFor(t, item->width, item->height));
+        panelMenu.append(item);
+    }
+
+    for (int sheet = 0; sheet < styleSheetCount; ++sheet)
+        buildStyleSheet(menuAt(sheet + 2), sheetRows()[sheet], t, r, sheetSelectors[sheet]);
+
+    syncPanel();
+}

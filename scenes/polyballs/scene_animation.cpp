@@ -1,0 +1,40 @@
+#include "scenes/polyballs/scene_animation.h"
+
+#include <cmath>
+
+#include "scenes/polyballs/poly_balls.h"
+#include "widgets/check_slider_item.h"
+
+double turnAngle(double angle, double speed) {
+    angle += speed;
+    if (angle > 360.0) angle -= 360.0;
+    return angle;
+}
+
+void swingAmount(double& phase, double step, double& amount) {
+    phase += step;
+    if (phase > fullTurn) phase -= fullTurn;
+    amount = (std::sin(phase) + 1.0) * 0.5;
+}
+
+namespace {
+
+// Swings the amount while both its Animate flag and its style are on, and keeps the amount's
+// slider lit (pressed look held) for as long; otherwise the slider shows its normal look.
+void animateAmount(bool animate, bool style, double& phase, double step, double& amount,
+                   CheckSliderItem* composite) {
+    const bool running = animate && style;
+    if (running) swingAmount(phase, step, amount);
+    composite->slider->flash = running ? -1 : 0;
+}
+
+}  // namespace
+
+void PolyBalls::idleStep() {
+    for (int i = 0; i < polyBallsMenuCount; ++i) menuTick(menuAt(i));
+    angle = turnAngle(angle, rotSpeed);
+    PolyRenderable* r = renderable();
+    animateAmount(r->animateMorph, r->styleUD, r->morphPhase, r->morphStep, r->morphAmount, unifMorph);
+    animateAmount(r->animateTrunc, r->styleUT, r->truncPhase, r->truncStep, r->truncAmount, unifTrunc);
+    animateAmount(r->animateNet, r->styleUN, r->netPhase, r->netStep, r->netAmount, unifNet);
+}

@@ -1,0 +1,164 @@
+// The scene's own key "Z", the panel's hotkeys as they reach the scene, and the style sheet
+// picked by hovering over a style's switch.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "scene_fixture.h"
+#include "widgets/check_item.h"
+#include "widgets/cycle_item.h"
+
+namespace {
+
+using SceneKeys = SceneTest;
+
+TEST_F(SceneKeys, UpperZResetsTheRenderableOnly) {
+    scene->angle = 42.0;
+    scene->rotSpeed = 0.3;
+    r()->polySize = 2.0;
+    r()->styleD = true;
+    r()->typeVisible[2] = false;
+    r()->modesU.shade = 1;
+    tap('.');
+    ASSERT_EQ(r()->modelIndex, 1);
+    tap('Z');
+    EXPECT_EQ(r()->morphAmount, 0.5);
+    EXPECT_EQ(r()->truncAmount, 0.5);
+    EXPECT_EQ(r()->netAmount, 0.5);
+    EXPECT_EQ(r()->modesD.faceMode, 0);
+    EXPECT_EQ(r()->polySize, static_cast<double>(0.8f));
+    EXPECT_FALSE(r()->styleD);
+    EXPECT_TRUE(r()->typeVisible[2]);
+    EXPECT_EQ(r()->modesU.shade, 0);
+    EXPECT_EQ(scene->angle, 42.0);
+    EXPECT_EQ(scene->rotSpeed, 0.3);
+    EXPECT_EQ(r()->model, testCatalogue()->getPoly(1));
+    // The sheet U selectors follow the reset Shade at once.
+    EXPECT_EQ(scene->sheetSelectors[0].colF->hideLevel, 0);
+    EXPECT_EQ(scene->sheetSelectors[0].colF1->hideLevel, 2);
+    EXPECT_GE(redrawRequests, 2);
+}
+
+TEST_F(SceneKeys, LowerZTogglesTheUnitSphereWithoutReset) {
+    r()->polySize = 2.0;
+    tap('z');
+    EXPECT_TRUE(r()->unitSphere);
+    EXPECT_EQ(r()->polySize, 2.0);
+    EXPECT_EQ(r()->morphAmount, 0.0);
+    tap('z');
+    EXPECT_FALSE(r()->unitSphere);
+}
+
+TEST_F(SceneKeys, OneKeyTogglesEveryShapeWithTheSameN) {
+    struct Case {
+        int key;
+        std::vector<int> shapes;
+    };
+    const Case cases[] = {
+        {'3', {0}},          {'4', {1}},      {'5', {2, 3}},    {'6', {4}},
+        {'7', {5, 6, 7}},    {'8', {8, 9}},   {'9', {10, 11, 12}}, {'0', {13, 14}},
+    };
+    for (const Case& c : cases) {
+        tap(c.key);
+        for (int shape = 0; shape < 15; ++shape) {
+            bool toggled = std::find(c.shapes.begin(), c.shapes.end(), shape) != c.shapes.end();
+            EXPECT_EQ(r()->typeVisible[shape], !toggled) << char(c.key) << " shape " << shape;
+        }
+        scene->idleStep();
+        tap('`');
+        for (int shape = 0; shape < 15; ++shape) EXPECT_TRUE(r()->typeVisible[shape]) << char(c.key);
+        scene->idleStep();  // the check boxes read the filters back
+        for (int shape = 0; shape < 15; ++shape) EXPECT_TRUE(scene->typeChecks[shape]->value);
+    }
+}
+
+TEST_F(SceneKeys, StyleKeysAndHeldSliderKeys) {
+    const struct {
+        int key;
+        bool PolyRenderable::*flag;
+    } styles[] = {{'u', &PolyRenderable::styleU}, {'U', &PolyRenderable::styleD},
+                  {'m', &PolyRenderable::styleUD}, {'t', &PolyRenderable::styleUT},
+                  {'n', &PolyRenderable::styleUN}, {'M', &PolyRenderable::animateMorph},
+                  {'T', &PolyRenderable::animateTrunc}, {'N', &PolyRenderable::animateNet},
+                  {'w', &PolyRenderable::wireFrame}, {'y', &PolyRenderable::transparent},
+                  {'x', &PolyRenderable::textured}};
+    for (const auto& s : styles) {
+        const bool before = r()->*s.flag;
+        tap(s.key);
+        EXPECT_NE(r()->*s.flag, before) << char(s.key);
+    }
+
+    // "=" held grows the model one knob pixel per pass and stops at the top; "-" meanwhile
+    // is ignored.
+    const double pixel = 3.0 / 116.0;
+    const double start = r()->polySize;
+    keyDown('=');
+    EXPECT_NEAR(r()->polySize, std::trunc(116 * start / 3.0 + 0.5 + 1) * pixel, 1e-9);
+    for (int pass = 0; pass < 5; ++pass) scene->idleStep();
+    EXPECT_NEAR(r()->polySize, std::trunc(116 * start / 3.0 + 0.5 + 6) * pixel, 1e-9);
+    // Every key event that reaches the slider advances the held knob once more: "-" down and
+    // up, then one pass, are three pixels up, not down.
+    tap('-');
+    scene->idleStep();
+    EXPECT_NEAR(r()->polySize, std::trunc(116 * start / 3.0 + 0.5 + 9) * pixel, 1e-9);
+    for (int pass = 0; pass < 200; ++pass) scene->idleStep();
+    EXPECT_EQ(r()->polySize, 3.0);
+    keyUp('=');
+    keyDown('-');
+    keyUp('-');
+    EXPECT_NEAR(r()->polySize, 3.0 - pixel, 1e-9);
+}
+
+using HoverSelection = SceneTest;
+
+TEST_F(HoverSelection, StyleSwitchesPickTheirSheet) {
+    struct Case {
+        int x, y;
+        int sheet;
+    };
+    const Case cases[] = {
+        {60, 533, 1},  // UNIF
+        {60, 513, 2},  // DUAL
+        {60, 485, 3},  // Unif Morph, on its check box
+        {60, 475, 3},  // ... and on its slider
+        {60, 441, 4},  // Unif Trunc
+        {60, 405, 5},  // Unif Net
+        {60, 300, 5},  // COLOR RESET: no switch, the sheet stays
+        {400, 300, 5},
+        {60, 525, 5},  // UNIF's lower border is outside it
+    };
+    for (const Case& c : cases) {
+        moveTo(c.x, c.y);
+        EXPECT_EQ(scene->styleSheetCycle->value, c.sheet) << c.x << ", " << c.y;
+    }
+    EXPECT_EQ(scene->shownStyleSheet(), &scene->styleUNMenu);
+    EXPECT_GE(redrawRequests, 9);
+}
+
+TEST_F(HoverSelection, HiddenPanelCannotChangeTheSheet) {
+    moveTo(60, 513);
+    ASSERT_EQ(scene->styleSheetCycle->value, 2);
+    click(50, 587);  // uncheck Main Menu
+    ASSERT_FALSE(scene->mainMenuCheck->value);
+    // A key press tests every item's hover against the pointer, hidden ones included.
+    appState->pointerX = 60;
+    appState->pointerY = 533;
+    tap('q');
+    moveTo(60, 534);
+    EXPECT_EQ(scene->styleSheetCycle->value, 2);
+    EXPECT_EQ(scene->shownStyleSheet(), &scene->styleDMenu);
+}
+
+TEST_F(HoverSelection, StyleSheetSelectorCyclesThroughNoneAndTheFive) {
+    EXPECT_EQ(scene->shownStyleSheet(), nullptr);
+    Menu* expected[6] = {nullptr, &scene->styleUMenu, &scene->styleDMenu, &scene->styleUDMenu,
+                         &scene->styleUTMenu, &scene->styleUNMenu};
+    for (int step = 1; step <= 6; ++step) {
+        click(200, 587);
+        EXPECT_EQ(scene->shownStyleSheet(), expected[step % 6]) << step;
+    }
+}
+
+}  // namespace

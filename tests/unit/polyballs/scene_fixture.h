@@ -1,0 +1,77 @@
+#pragma once
+// The viewer scene over the real catalogue, driven the way the shell's callbacks drive it,
+// without a window: the pictures are not in the test's folder, so every item draws untextured
+// and nothing reaches OpenGL; redraw requests are counted instead of posted.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/poly_catalogue.h"
+#include "scenes/polyballs/poly_balls.h"
+#include "shell/app_state.h"
+#include "shell/report_log.h"
+
+inline int redrawRequests = 0;
+inline void countRedraw() { ++redrawRequests; }
+
+inline PolyCatalogue* testCatalogue() {
+    static PolyCatalogue* loaded = new PolyCatalogue(109, ZV_DATA_DIR "/uniforms");
+    return loaded;
+}
+
+class SceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        polyBallsRedraw = countRedraw;
+        redrawRequests = 0;
+        appState->width = 800;
+        appState->height = 600;
+        appState->pointerX = appState->pointerY = 0;
+        appState->leftDown = appState->middleDown = appState->rightDown = false;
+        appState->key = 0;
+        appState->keyState = 0;
+        reportOpen(reportPath().c_str());
+        scene = new PolyBalls(appState, testCatalogue());
+    }
+    void TearDown() override { delete scene; }
+
+    static std::string reportPath() {
+        return std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+               ".report.txt";
+    }
+
+    PolyRenderable* r() const { return scene->renderable(); }
+
+    void keyDown(int key) {
+        appState->key = key;
+        appState->keyState = -1;
+        scene->keyDown();
+    }
+    void keyUp(int key) {
+        appState->key = key;
+        appState->keyState = 1;
+        scene->keyUp();
+    }
+    void tap(int key) {
+        keyDown(key);
+        keyUp(key);
+    }
+    // Positions are overlay pixels: origin bottom left, y up.
+    void moveTo(int x, int y) {
+        appState->pointerX = x;
+        appState->pointerY = y;
+        scene->mouseMotion();
+    }
+    void setLeft(bool down) {
+        appState->leftDown = down;
+        appState->buttonState = down ? 0 : 1;
+        scene->mouseButton();
+    }
+    void click(int x, int y) {
+        moveTo(x, y);
+        setLeft(true);
+        setLeft(false);
+    }
+
+    PolyBalls* scene = nullptr;
+};
