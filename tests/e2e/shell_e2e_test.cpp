@@ -32,6 +32,14 @@ Capture capture(const std::string& path) {
     return c;
 }
 
+// The grid scene draws nothing in 2D; with the 3D drawing off only the shell's menus remain.
+void showOnlyTheShell(ProgramRun& run) {
+    run.key("space");
+    run.key("space");
+    run.key("F6");
+    sleepSeconds(0.3);
+}
+
 std::string baseName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
 TEST(ShellEndToEnd, TitleSystemMenuSnapshotsAndEscape) {
@@ -39,6 +47,7 @@ TEST(ShellEndToEnd, TitleSystemMenuSnapshotsAndEscape) {
     std::string name;
     run.xdo({"search", "--name", "^Zorvane", "getwindowname"}, &name);
     EXPECT_EQ(name, "Zorvane version 2001/01/21\n");
+    showOnlyTheShell(run);
 
     std::string first = run.snapshot();
     std::string second = run.snapshot();
@@ -120,6 +129,7 @@ TEST(ShellEndToEnd, RecordingWritesEveryFrameOnlyWhenAllowed) {
 
 TEST(ShellEndToEnd, ResizedWindowMovesTheMenu) {
     ProgramRun run({"-s"});
+    showOnlyTheShell(run);
     run.xdo({"windowsize", "--sync", run.window, "300", "200"});
     sleepSeconds(0.5);
     Capture c = capture(run.snapshot());
