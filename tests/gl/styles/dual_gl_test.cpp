@@ -95,6 +95,20 @@ TEST(DualStyle, EdgesTowardsVerticesAtInfinityAreTenUnitsLong) {
     }
 }
 
+// With the unit sphere on, the farthest dual vertex lies at the size, also for crossed faces.
+TEST(DualStyle, UnitSpherePutsTheFarthestDualVertexAtTheSize) {
+    for (const char* name : {"rhombicuboctahedron.txt", "small_rhombihexahedron.txt"}) {
+        PolyRenderable r = nothingDrawn(fixtureModel(name));
+        r.drawFacesD = true;
+        r.unitSphere = true;
+        resetDrawingState();
+        Capture c = capture([&] { r.drawD(0.7); });
+        double far = 0;
+        for (const Vector3& p : cornersOf(c)) far = std::fmax(far, vec_length(&p));
+        EXPECT_NEAR(far, 0.7, 1e-5) << name;
+    }
+}
+
 struct DualColourCase {
     const char* fixture;
     int faceMode, faceMode2, shade;

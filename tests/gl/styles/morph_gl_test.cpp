@@ -2,9 +2,11 @@
 // t = 1, the colours of both families, the textured blend's corner order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "capture.h"
+#include "expected_polygons.h"
 #include "render/poly_renderable.h"
 #include "test_models.h"
 
@@ -141,6 +143,58 @@ TEST(MorphStyle, TexturedBlendReversesEvenTriangles) {
             expectNear(tri.v[0].p, scaled(0.5, at(m->morphTriFaceCoordsList, i)), "F of " + std::to_string(i));
             expectNear(tri.v[reversed ? 1 : 2].p, scaled(0.5, e), "E of " + std::to_string(i));
         }
+    }
+}
+
+double area(const CapturedPolygon& tri) {
+    Vector3 a, b, n;
+    sub_vec(&tri.v[1].p, &tri.v[0].p, &a);
+    sub_vec(&tri.v[2].p, &tri.v[0].p, &b);
+    cross_vec(&a, &b, &n);
+    return 0.5 * vec_length(&n);
+}
+
+// In the blend family the polyhedron's sticks and balls thin away as t goes to 1 and the dual's
+// grow from nothing: at t = 0 every dual stick and face-point ball has no area, at t = 1 every
+// uniform one; the others have.
+TEST(MorphStyle, BlendSticksAndBallsFollowT) {
+    UniformPoly* m = fixtureModel("cube.txt");
+    const int ball = ballPolygons();
+    const int uniformSticks = 8 * m->numVerts * m->vertDegree;
+    const int dualSticks = 8 * 4 * m->numFaces;
+    for (double t : {0.0, 1.0}) {
+        PolyRenderable r = nothingDrawn(m);
+        r.drawEdgesUD = r.drawVertsUD = true;
+        r.morphAmount = t;
+        resetDrawingState();
+        Capture c = capture([&] { r.drawUD(0.5); });
+        ASSERT_EQ(c.polygons.size(), static_cast<size_t>(uniformSticks + dualSticks + ball * (m->numVerts + m->numFaces)));
+        // Order: uniform sticks, dual sticks, vertex-point balls, face-point balls.
+        const int starts[5] = {0, uniformSticks, uniformSticks + dualSticks, uniformSticks + dualSticks + ball * m->numVerts,
+                               static_cast<int>(c.polygons.size())};
+        for (int part = 0; part < 4; ++part) {
+            bool dualPart = part % 2 == 1;
+            bool vanished = dualPart == (t == 0);
+            double sum = 0;
+            for (int i = starts[part]; i < starts[part + 1]; ++i) sum += area(c.polygons[i]);
+            if (vanished) EXPECT_LT(sum, 1e-9) << "part " << part << " at t " << t;
+            else EXPECT_GT(sum, 1e-4) << "part " << part << " at t " << t;
+        }
+    }
+}
+
+// With the unit sphere on, the morph shape fits the sphere of radius size whatever t.
+TEST(MorphStyle, UnitSphereKeepsTheShapeWithinTheSize) {
+    UniformPoly* m = fixtureModel("rhombicuboctahedron.txt");
+    for (double t : {0.0, 0.3, 0.7, 1.0}) {
+        PolyRenderable r = morphFaces(m, t);
+        r.unitSphere = true;
+        r.drawEdgesUD = r.drawVertsUD = false;
+        resetDrawingState();
+        Capture c = capture([&] { r.drawUD(0.9); });
+        double far = 0;
+        for (const Vector3& p : cornersOf(c)) far = std::max(far, vec_length(&p));
+        EXPECT_NEAR(far, 0.9, 1e-5) << "t " << t;
     }
 }
 
