@@ -1,4 +1,116 @@
-// The dual style: one dual face per vertex, one dual vertex per face.
-#include "render/poly_renderable.h"
+// The dual style: one dual face per vertex, one dual vertex per face, one dual edge per edge.
+// Where faces pass through the centre their dual vertices lie at infinity: the dual faces
+// cannot be drawn, and the dual edges towards those vertices are drawn 10 units long.
+#include <GL/gl.h>
 
-void PolyRenderable::drawD(double /*size*/) {}
+#include "model/uniform_poly.h"
+#include "model/vector3.h"
+#include "render/dual_faces.h"
+#include "render/face_textures.h"
+#include "render/materials.h"
+#include "render/poly_renderable.h"
+#include "render/sticks.h"
+#include "render/style_points.h"
+#include "render/tints.h"
+
+namespace {
+
+constexpr double farEdgeLength = 10;
+
+bool hemispherical(const UniformPoly* model, int f) { return model->faceHemiFlags[f] == 1; }
+
+// One ball per dual vertex, skipping those at infinity.
+void drawDualVerts(const PolyRenderable& r, double s) {
+    const UniformPoly* model = r.model;
+    int mode = r.modesD.vertMode;
+    if (mode == 0) materialRGB(1, 0.75f, 0);
+    if (mode == 2) materialGrey(0);
+    if (mode == 3) materialGrey(1);
+    for (int f = 0; f < model->numFaces; ++f) {
+        if (hemispherical(model, f)) continue;
+        const Vector3& d = pointAt(model->dvertCoordsList, f);
+        if (mode == 1) {
+            RGBA tint;
+            faceTint(d, tint);
+            materialColour(tint);
+        }
+        Vector3 centre;
+        scale_vec(s * (r.explode + 1), &d, &centre);
+        drawBall(centre, s * r.vertEdgeSize);
+    }
+}
+
+// The ends of the dual edge across edge e: between the dual vertices of its two faces, or
+// from the finite one 10 units towards and past the edge's midpoint when the other is at infinity.
+void dualEdgeEnds(const UniformPoly* model, int e, Vector3* p0, Vector3* p1) {
+    const int* faces = model->edgeFacesList->getListItemsPtr(e);
+    const Vector3& mid = pointAt(model->edgeCoordsList, e);
+    const Vector3& d0 = pointAt(model->dvertCoordsList, faces[0]);
+    const Vector3& d1 = pointAt(model->dvertCoordsList, faces[1]);
+    Vector3 towards;
+    if (hemispherical(model, faces[0])) {
+        unit_dir(&d1, &mid, &towards);
+        scale_vec_in_place(farEdgeLength, &towards);
+        add_vec(&d1, &towards, p0);
+        *p1 = d1;
+    } else if (hemispherical(model, faces[1])) {
+        unit_dir(&d0, &mid, &towards);
+        scale_vec_in_place(farEdgeLength, &towards);
+        *p0 = d0;
+        add_vec(&d0, &towards, p1);
+    } else {
+        *p0 = d0;
+        *p1 = d1;
+    }
+}
+
+// One stick per edge of the polyhedron, moved out along the edge normal by explode.
+void drawDualEdges(const PolyRenderable& r, double s) {
+    const UniformPoly* model = r.model;
+    int mode = r.modesD.edgeMode;
+    if (mode == 2) materialGrey(0);
+    if (mode == 3) materialGrey(1);
+    double ratio = r.vertEdgeSize / 3;
+    for (int e = 0; e < model->numEdges; ++e) {
+        const Vector3& n = pointAt(model->edgeNormsList, e);
+        Vector3 p0, p1;
+        dualEdgeEnds(model, e, &p0, &p1);
+        glPushMatrix();
+        translateScaled(s * r.explode, n);
+        if (mode == 0) {
+            const int* faces = model->edgeFacesList->getListItemsPtr(e);
+            materialColour(r.pairColour[shapeOfFace(model, faces[0])][shapeOfFace(model, faces[1])]);
+            drawStick(p0, p1, n, s, ratio);
+        } else if (mode == 1) {
+            drawStickColoured(p0, p1, n, s, ratio);
+        } else {
+            drawStick(p0, p1, n, s, ratio);
+        }
+        glPopMatrix();
+    }
+}
+
+void drawDualVertsLit(const PolyRenderable& r, double s) {
+    materialSpecular(0.1f);
+    drawDualVerts(r, s);
+    materialSpecular(0.01f);
+}
+
+}  // namespace
+
+// With dual vertices at infinity a request for faces draws the edges instead, once.
+void PolyRenderable::drawD(double size) {
+    double s = unitSphere ? size / model->dualRadius : size;
+    if (model->hasHemiFaces) {
+        if (drawVertsD) drawDualVertsLit(*this, s);
+        if (drawEdgesD || drawFacesD) drawDualEdges(*this, s);
+        return;
+    }
+    if (drawFacesD) {
+        if (textured) beginTexturedFaces();
+        drawDualFaces(*this, s, textured);
+        if (textured) endTexturedFaces();
+    }
+    if (drawVertsD) drawDualVertsLit(*this, s);
+    if (drawEdgesD) drawDualEdges(*this, s);
+}

@@ -1,4 +1,28 @@
-// The morph style: the polyhedron part way to its dual.
+// The morph style: the polyhedron part way to its dual, as triangles between face points,
+// vertex points and edge midpoints, with sticks along their sides and balls at their corners.
+#include "model/uniform_poly.h"
+#include "render/face_textures.h"
+#include "render/morph_parts.h"
 #include "render/poly_renderable.h"
 
-void PolyRenderable::drawUD(double /*size*/) {}
+// The amount goes to the shared model first, which clamps it and moves the points.
+void PolyRenderable::drawUD(double size) {
+    model->setMorph(morphAmount);
+    double s = unitSphere ? size / model->morphRadius : size;
+    MorphScene scene{*this, s, model->morphT};
+    bool blend = modesUD.shade == 2;
+    if (drawFacesUD) {
+        if (textured) beginTexturedFaces();
+        if (blend) drawMorphBlendTriangles(scene, textured);
+        else drawMorphGradientTriangles(scene, textured);
+        if (textured) endTexturedFaces();
+    }
+    if (drawEdgesUD) {
+        if (blend) drawMorphBlendSticks(scene);
+        else drawMorphGradientSticks(scene);
+    }
+    if (drawVertsUD) {
+        if (blend) drawMorphBlendBalls(scene);
+        else drawMorphGradientBalls(scene);
+    }
+}

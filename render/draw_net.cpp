@@ -1,4 +1,66 @@
-// The net style: the polyhedron unfolding into a plane.
-#include "render/poly_renderable.h"
+// The net style: the polyhedron unfolding into the plane of face 0. Every face but face 0 hangs
+// from its parent face by a shared edge and turns about it by netAmount times its fold angle;
+// the tree is walked with the matrix stack, so each face carries its ancestors' turns. The
+// drawing shrinks as it unfolds so that the flat net stays in view.
+#include <GL/gl.h>
 
-void PolyRenderable::drawUN(double /*size*/) {}
+#include "model/net_node.h"
+#include "model/uniform_poly.h"
+#include "render/face_textures.h"
+#include "render/poly_renderable.h"
+#include "render/style_points.h"
+
+namespace {
+
+class NetWalker {
+public:
+    NetWalker(PolyRenderable& r, double s) : r(r), model(r.model), s(s) {}
+
+    // A chain of single children accumulates its turns without saving the matrix; each
+    // branching node costs one matrix stack level for its subtrees.
+    void walk(const NetNode* node) {
+        while (true) {
+            drawNode(node);
+            if (node->numChildren != 1) break;
+            node = node->children[0];
+        }
+        for (int c = 0; c < node->numChildren; ++c) {
+            glPushMatrix();
+            walk(node->children[c]);
+            glPopMatrix();
+        }
+    }
+
+private:
+    // The turn about the hinge stays in force for the descendants even when the face itself is
+    // hidden, so the faces beyond it still unfold round it.
+    void drawNode(const NetNode* node) {
+        int f = node->face;
+        if (f != 0) {
+            const Vector3& hinge = pointAt(model->edgeCoordsList, node->hingeEdge);
+            const Vector3& axis = node->hingeAxis;
+            translateScaled(s, hinge);
+            glRotatef(static_cast<float>(node->foldAngle * r.netAmount), static_cast<float>(axis.x),
+                      static_cast<float>(axis.y), static_cast<float>(axis.z));
+            translateScaled(-s, hinge);
+        }
+        if (!r.typeVisible[shapeOfFace(model, f)]) return;
+        if (r.textured) beginTexturedFaces();
+        r.faceFan(f, s, r.modesUN, r.textured);
+        if (r.textured) endTexturedFaces();
+    }
+
+    PolyRenderable& r;
+    const UniformPoly* model;
+    double s;
+};
+
+}  // namespace
+
+// Only faces, neither moved by explode nor turned by spin; at netAmount 1 the drawing is 0.34 of
+// its folded size.
+void PolyRenderable::drawUN(double size) {
+    double s = size * (1 - 0.66 * netAmount);
+    NetWalker walker(*this, s);
+    walker.walk(model->netRoot);
+}

@@ -1,0 +1,130 @@
+#include "capture.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+std::vector<GLfloat> feedback(1 << 23);
+constexpr int vertexFloats = 11;  // x, y, z, r, g, b, a, s, t, r, q
+
+CapturedVertex readVertex(const GLfloat* f, bool* finite) {
+    for (int i = 0; i < vertexFloats; ++i)
+        if (!std::isfinite(f[i])) *finite = false;
+    CapturedVertex v;
+    // Window coordinates back to clip coordinates: x - 1, y - 1, depth 0..1 to -1..1.
+    v.p = {f[0] - 1.0, f[1] - 1.0, 2.0 * f[2] - 1.0};
+    for (int c = 0; c < 4; ++c) v.rgba[c] = f[3 + c];
+    v.st[0] = f[7];
+    v.st[1] = f[8];
+    return v;
+}
+
+int tokenVertices(int token) {
+    switch (token) {
+        case GL_POINT_TOKEN:
+        case GL_BITMAP_TOKEN:
+        case GL_DRAW_PIXEL_TOKEN:
+        case GL_COPY_PIXEL_TOKEN: return 1;
+        case GL_LINE_TOKEN:
+        case GL_LINE_RESET_TOKEN: return 2;
+        default: return -1;
+    }
+}
+
+}  // namespace
+
+void resetDrawingState(const Vector3& dir) {
+    glViewport(0, 0, 2, 2);
+    glDepthRange(0, 1);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    const GLfloat none[4] = {0, 0, 0, 1};
+    const GLfloat white[4] = {1, 1, 1, 1};
+    const GLfloat towards[4] = {static_cast<GLfloat>(dir.x), static_cast<GLfloat>(dir.y), static_cast<GLfloat>(dir.z), 0};
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, none);
+    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_FALSE);
+    glLightfv(GL_LIGHT0, GL_AMBIENT, none);
+    glLightfv(GL_LIGHT0, GL_SPECULAR, none);
+    glLightfv(GL_LIGHT0, GL_DIFFUSE, white);
+    glLightfv(GL_LIGHT0, GL_POSITION, towards);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT0);
+    glShadeModel(GL_SMOOTH);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    glTexCoord4f(0, 0, 0, 1);
+}
+
+void beginCapture() {
+    glFeedbackBuffer(static_cast<GLsizei>(feedback.size()), GL_3D_COLOR_TEXTURE, feedback.data());
+    glRenderMode(GL_FEEDBACK);
+}
+
+Capture endCapture() {
+    Capture c;
+    int used = glRenderMode(GL_RENDER);
+    if (used < 0) {
+        c.overflowed = true;
+        ADD_FAILURE() << "feedback buffer too small";
+        return c;
+    }
+    for (int i = 0; i < used;) {
+        int token = static_cast<int>(feedback[i++]);
+        if (token == GL_POLYGON_TOKEN) {
+            int n = static_cast<int>(feedback[i++]);
+            CapturedPolygon poly;
+            for (int k = 0; k < n; ++k, i += vertexFloats) poly.v.push_back(readVertex(&feedback[i], &c.finite));
+            c.polygons.push_back(poly);
+        } else if (token == GL_PASS_THROUGH_TOKEN) {
+            i += 1;
+            ++c.otherTokens;
+        } else {
+            int n = tokenVertices(token);
+            if (n < 0) {
+                ADD_FAILURE() << "unknown feedback token " << token;
+                break;
+            }
+            for (int k = 0; k < n; ++k, i += vertexFloats) readVertex(&feedback[i], &c.finite);
+            ++c.otherTokens;
+        }
+    }
+    return c;
+}
+
+std::vector<Vector3> cornersOf(const Capture& c) {
+    std::vector<Vector3> out;
+    for (const CapturedPolygon& poly : c.polygons)
+        for (const CapturedVertex& v : poly.v) out.push_back(v.p);
+    return out;
+}
+
+double distanceOf(const Vector3& a, const Vector3& b) { return vec_dist(&a, &b); }
+
+bool inPlane(const Vector3& p, const Vector3& q, const Vector3& n, double tol) {
+    Vector3 d;
+    sub_vec(&p, &q, &d);
+    return std::fabs(dot_vec(&d, &n)) <= tol;
+}
+
+int glErrorCount() {
+    int count = 0;
+    for (GLenum e = glGetError(); e != GL_NO_ERROR && count < 100; e = glGetError()) {
+        ++count;
+        ADD_FAILURE() << "OpenGL error: " << gluErrorString(e);
+    }
+    return count;
+}
+
+bool sameColour(const float* got, const float* want, float tol) {
+    for (int c = 0; c < 3; ++c)
+        if (std::fabs(got[c] - want[c]) > tol) return false;
+    return true;
+}

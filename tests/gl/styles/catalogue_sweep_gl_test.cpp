@@ -1,0 +1,118 @@
+// Every catalogue model with every style and element on, at amounts 0, 0.5 and 1 (textured at
+// 0.5): no OpenGL error, every emitted value finite, nothing outside the clip cube, and every
+// polygon there (a polygon with a non-finite corner vanishes from the feedback buffer). And
+// every net lies flat when unfolded.
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "capture.h"
+#include "expected_polygons.h"
+#include "render/poly_renderable.h"
+#include "test_models.h"
+
+namespace {
+
+// All five styles with all their elements; the textured variant also switches the morph to its
+// gradient family and the sticks and balls to their other colour sources.
+PolyRenderable everything(UniformPoly* m, double amount, bool textured) {
+    PolyRenderable r(0, m);
+    r.styleU = r.styleD = r.styleUD = r.styleUT = r.styleUN = true;
+    r.drawFacesU = r.drawEdgesU = r.drawVertsU = true;
+    r.drawFacesD = r.drawEdgesD = r.drawVertsD = true;
+    r.drawFacesUD = r.drawEdgesUD = r.drawVertsUD = true;
+    r.morphAmount = r.truncAmount = r.netAmount = amount;
+    r.textured = textured;
+    ColourModes* groups[] = {&r.modesU, &r.modesD, &r.modesUD, &r.modesUT, &r.modesUN};
+    for (ColourModes* g : groups) {
+        g->edgeMode = textured ? 0 : 1;
+        g->vertMode = textured ? 0 : 1;
+        g->faceMode2 = 1;
+        g->shade = 1;
+    }
+    r.modesUD.shade = textured ? 1 : 2;
+    return r;
+}
+
+double largestCoordinate(const Capture& c) {
+    double largest = 0;
+    for (const Vector3& p : cornersOf(c)) largest = std::fmax(largest, std::fmax(std::fabs(p.x), std::fmax(std::fabs(p.y), std::fabs(p.z))));
+    return largest;
+}
+
+TEST(CatalogueSweep, EveryStyleDrawsEveryModelCleanly) {
+    PolyCatalogue* catalogue = testCatalogue();
+    glErrorCount();
+    const double size = 1e-3;  // keeps the 10-unit dual edges and the flat nets in the clip cube
+    double largest = 0;
+    for (int i = 0; i < catalogue->modelCount; ++i) {
+        UniformPoly* m = catalogue->polys[i];
+        for (double amount : {0.0, 0.5, 1.0}) {
+            for (bool textured : {false, true}) {
+                if (textured && amount != 0.5) continue;
+                std::string what = "model " + std::to_string(m->polyNumber) + " amount " + std::to_string(amount) +
+                                   (textured ? " textured" : " plain");
+                PolyRenderable r = everything(m, amount, textured);
+                r.polySize = size;
+                resetDrawingState();
+                Capture c = capture([&] { r.render(); });
+                EXPECT_EQ(glErrorCount(), 0) << what;
+                EXPECT_TRUE(c.finite) << what;
+                EXPECT_FALSE(c.overflowed) << what;
+                EXPECT_EQ(c.polygons.size(), static_cast<size_t>(expectedPolygons(r))) << what;
+                double far = largestCoordinate(c);
+                EXPECT_LT(far, 0.999) << what;
+                largest = std::fmax(largest, far / size);
+            }
+        }
+    }
+    std::printf("largest coordinate drawn: %g model units\n", largest);
+}
+
+// At amount 1 the net lies in the plane of face 0, for every model, within a thousandth of the
+// model's size (single-precision turns accumulate along the deepest chains).
+TEST(CatalogueSweep, EveryNetLiesFlatWhenUnfolded) {
+    PolyCatalogue* catalogue = testCatalogue();
+    const double size = 0.02;
+    for (int i = 0; i < catalogue->modelCount; ++i) {
+        UniformPoly* m = catalogue->polys[i];
+        PolyRenderable r = nothingDrawn(m);
+        r.drawFacesUN = true;
+        r.netAmount = 1;
+        resetDrawingState();
+        Capture c = capture([&] { r.drawUN(size); });
+        ASSERT_LT(largestCoordinate(c), 0.999) << "model " << m->polyNumber;
+        const double s = 0.34 * size;
+        Vector3 centre0;
+        scale_vec(s, asVector3(m->faceCoordsList->getListItemsPtr(0)), &centre0);
+        const Vector3& n0 = *asVector3(m->faceNormsList->getListItemsPtr(0));
+        double off = 0;
+        for (const Vector3& p : cornersOf(c)) {
+            Vector3 d;
+            sub_vec(&p, &centre0, &d);
+            off = std::fmax(off, std::fabs(dot_vec(&d, &n0)));
+        }
+        EXPECT_LT(off / (s * m->circumRadius), 1e-3) << "model " << m->polyNumber;
+    }
+}
+
+// The harness itself: a triangle with a non-finite corner is not in the capture, so the count
+// above is what finds one.
+TEST(CatalogueSweep, NonFiniteCornersDropTheirPolygon) {
+    resetDrawingState();
+    Capture c = capture([] {
+        glBegin(GL_TRIANGLES);
+        glVertex3d(0, 0, 0);
+        glVertex3d(0.5, 0, 0);
+        glVertex3d(0.1, std::nan(""), 0);
+        glVertex3d(0, 0, 0);
+        glVertex3d(0.5, 0, 0);
+        glVertex3d(0.1, 0.2, 0);
+        glEnd();
+    });
+    EXPECT_EQ(c.polygons.size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+#include "expected_polygons.h"
+
+#include "capture.h"
+#include "render/sticks.h"
+
+namespace {
+
+constexpr int stickPolygons = 8;  // four sides, each two triangles
+
+int fanPolygons(const UniformPoly* m) {
+    int sum = 0;
+    for (int f = 0; f < m->numFaces; ++f) {
+        const Rational& type = m->faceTypesList->getListItemsPtr(f)[0];
+        sum += type.isConvex ? type.n : 2 * type.n;
+    }
+    return sum;
+}
+
+int faceSides(const UniformPoly* m) {
+    int sum = 0;
+    for (int f = 0; f < m->numFaces; ++f) sum += m->faceTypesList->getListItemsPtr(f)[0].n;
+    return sum;
+}
+
+int uniformPolygons(const PolyRenderable& r) {
+    const UniformPoly* m = r.model;
+    return (r.drawFacesU ? fanPolygons(m) : 0) + (r.drawVertsU ? m->numVerts * ballPolygons() : 0) +
+           (r.drawEdgesU ? m->numEdges * stickPolygons : 0);
+}
+
+int dualPolygons(const PolyRenderable& r) {
+    const UniformPoly* m = r.model;
+    int finiteVerts = 0;
+    for (int f = 0; f < m->numFaces; ++f) finiteVerts += m->faceHemiFlags[f] != 1;
+    int balls = r.drawVertsD ? (m->hasHemiFaces ? finiteVerts : m->numFaces) * ballPolygons() : 0;
+    if (m->hasHemiFaces) return balls + (r.drawEdgesD || r.drawFacesD ? m->numEdges * stickPolygons : 0);
+    int faces = m->dualKind == 2 ? 2 * m->numVerts : m->numVerts * m->vertDegree;
+    return (r.drawFacesD ? faces : 0) + balls + (r.drawEdgesD ? m->numEdges * stickPolygons : 0);
+}
+
+int morphPolygons(const PolyRenderable& r) {
+    const UniformPoly* m = r.model;
+    bool blend = r.modesUD.shade == 2;
+    int sticks = m->numVerts * m->vertDegree + (blend ? 1 : 2) * faceSides(m);
+    int balls = m->numVerts + m->numFaces + (blend ? 0 : m->numEdges);
+    return (r.drawFacesUD ? m->numMorphTris : 0) + (r.drawEdgesUD ? sticks * stickPolygons : 0) +
+           (r.drawVertsUD ? balls * ballPolygons() : 0);
+}
+
+}  // namespace
+
+int ballPolygons() {
+    static int count = -1;
+    if (count < 0) {
+        resetDrawingState();
+        count = static_cast<int>(capture([] { drawBall({0, 0, 0}, 0.5); }).polygons.size());
+    }
+    return count;
+}
+
+int expectedPolygons(const PolyRenderable& r) {
+    const UniformPoly* m = r.model;
+    return (r.styleU ? uniformPolygons(r) : 0) + (r.styleD ? dualPolygons(r) : 0) + (r.styleUD ? morphPolygons(r) : 0) +
+           (r.styleUT ? 3 * m->numVerts * m->vertDegree : 0) + (r.styleUN ? fanPolygons(m) : 0);
+}
