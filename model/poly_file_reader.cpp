@@ -12,9 +12,21 @@ static const size_t MAX_INT_TOKEN = 15;
 static const size_t MAX_REAL_TOKEN = 27;
 static const size_t MAX_WORD_TOKEN = 299;
 
-static bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+// The separators, looked up by character code (built at compile time).
+struct BlankTable {
+    bool blank[256];
+};
+
+static constexpr BlankTable makeBlankTable() {
+    BlankTable table{};
+    const char separators[] = {' ', '\t', '\n', '\r', '\v', '\f'};
+    for (char c : separators) table.blank[static_cast<unsigned char>(c)] = true;
+    return table;
 }
+
+static constexpr BlankTable BLANKS = makeBlankTable();
+
+static bool isBlank(char c) { return BLANKS.blank[static_cast<unsigned char>(c)]; }
 
 PolyFileReader::PolyFileReader(const char* path) : filePath(path) {
     std::FILE* in = std::fopen(path, "rb");
