@@ -1,6 +1,6 @@
 #include "model/model_arena.h"
 
-#include <cstdlib>
+#include <sys/mman.h>
 
 #include "shell/fatal_error.h"
 
@@ -11,9 +11,10 @@ static const size_t BLOCK_SIZE = 1 << 20;
 ModelArena modelArena;
 
 // Zero-filled like every array of the program; a failure ends it with the allocation text.
+// Blocks are mapped with their pages already present: one call instead of a fault per page.
 static char* zeroedBlock(size_t size) {
-    void* block = std::calloc(size, 1);
-    if (!block) fatalError("MakeArray1 calloc 1 fail");
+    void* block = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (block == MAP_FAILED) fatalError("MakeArray1 calloc 1 fail");
     return static_cast<char*>(block);
 }
 
