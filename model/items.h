@@ -1,17 +1,36 @@
 #pragma once
 // Range-checked containers every model list is made of: Items, a counted array with an id,
-// and ItemsList, a named list of Items pointers. Lists may share Items; nothing frees them.
+// and ItemsList, a named list of Items pointers. Lists may share Items; nothing frees them, so
+// both containers and their arrays are taken from the model arena.
+#include <new>
 #include <string>
+#include <type_traits>
 
+#include "model/model_arena.h"
 #include "shell/fatal_error.h"
+
+// count zero-filled elements (at least one) from the model arena.
+template <typename T>
+T* arenaArray(int count) {
+    static_assert(alignof(T) <= 8, "model arena alignment");
+    const size_t length = count > 0 ? static_cast<size_t>(count) : 1;
+    T* array = static_cast<T*>(arenaAlloc(length * sizeof(T)));
+    if constexpr (!std::is_trivially_default_constructible_v<T>) {
+        for (size_t i = 0; i < length; ++i) new (array + i) T();
+    }
+    return array;
+}
 
 template <typename T>
 struct Items {
     int itemCount;
-    T* data;
     int id;
+    T* data;
 
-    Items(int count, int id_) : itemCount(count), data(new T[count > 0 ? count : 1]()), id(id_) {}
+    Items(int count, int id_) : itemCount(count), id(id_), data(arenaArray<T>(count)) {}
+
+    static void* operator new(size_t size) { return arenaAlloc(size); }
+    static void operator delete(void*) noexcept {}
 
     void setItems(int j, T value) {
         if (j < 0 || j >= itemCount) fatalError("Items : setItems : Range");
@@ -25,8 +44,10 @@ struct ItemsList {
     std::string name;
     Items<T>** lists;
 
-    ItemsList(const char* name_, int count)
-        : slotCount(count), name(name_), lists(new Items<T>*[count > 0 ? count : 1]()) {}
+    ItemsList(const char* name_, int count) : slotCount(count), name(name_), lists(arenaArray<Items<T>*>(count)) {}
+
+    static void* operator new(size_t size) { return arenaAlloc(size); }
+    static void operator delete(void*) noexcept {}
 
     void setList(int i, Items<T>* items) {
         if (i < 0 || i >= slotCount) fatalError(name.c_str(), " : ItemsList : setList : Range\n");

@@ -1,5 +1,7 @@
 // Edges and adjacency: edge numbering, the edges at each vertex, the two faces of each edge,
 // and each face's edge and neighbouring face across every side.
+#include <vector>
+
 #include "model/uniform_poly.h"
 
 void UniformPoly::genEdges() {
@@ -25,29 +27,50 @@ void UniformPoly::genEdges() {
     }
 }
 
-static bool faceHas(const int* fv, int n, int v) {
-    for (int j = 0; j < n; ++j) {
-        if (fv[j] == v) return true;
-    }
-    return false;
-}
-
+// The first two faces (in face order) that contain both ends of each edge. The faces of every
+// vertex are gathered once, in face order, so each edge only merges two short lists.
 void UniformPoly::genEdgeFaces() {
     edgeFacesList = new IntList("edgeFacesList", numEdges);
+    std::vector<int> start(static_cast<size_t>(numVerts) + 1, 0);
+    std::vector<int> lastFace(numVerts, -1);
+    for (int f = 0; f < numFaces; ++f) {
+        const int* fv = faceVertsList->getListItemsPtr(f);
+        for (int j = 0; j < faceVertsList->lists[f]->itemCount; ++j) {
+            if (lastFace[fv[j]] == f) continue;  // a vertex met twice in one face counts once
+            lastFace[fv[j]] = f;
+            ++start[fv[j] + 1];
+        }
+    }
+    for (int v = 0; v < numVerts; ++v) start[v + 1] += start[v];
+    std::vector<int> facesAt(start[numVerts]);
+    std::vector<int> next(start.begin(), start.end() - 1);
+    lastFace.assign(numVerts, -1);
+    for (int f = 0; f < numFaces; ++f) {
+        const int* fv = faceVertsList->getListItemsPtr(f);
+        for (int j = 0; j < faceVertsList->lists[f]->itemCount; ++j) {
+            if (lastFace[fv[j]] == f) continue;
+            lastFace[fv[j]] = f;
+            facesAt[next[fv[j]]++] = f;
+        }
+    }
     for (int e = 0; e < numEdges; ++e) {
         const int* ends = edgeVertsList->getListItemsPtr(e);
-        int found[2];
-        int f = 0;
-        for (int s = 0; s < 2; ++s, ++f) {
-            // Past the last face the lookup itself ends the program with the list's range message.
-            while (true) {
-                const int* fv = faceVertsList->getListItemsPtr(f);
-                int n = faceVertsList->lists[f]->itemCount;
-                if (faceHas(fv, n, ends[0]) && faceHas(fv, n, ends[1])) break;
-                ++f;
+        int found[2] = {0, 0};
+        int count = 0;
+        int p = start[ends[0]], q = start[ends[1]];
+        while (count < 2 && p < start[ends[0] + 1] && q < start[ends[1] + 1]) {
+            if (facesAt[p] < facesAt[q]) {
+                ++p;
+            } else if (facesAt[q] < facesAt[p]) {
+                ++q;
+            } else {
+                found[count++] = facesAt[p];
+                ++p;
+                ++q;
             }
-            found[s] = f;
         }
+        // Fewer than two faces: the search runs past the last face, into the list's range message.
+        if (count < 2) faceVertsList->getListItemsPtr(numFaces);
         IntItems* pair = new IntItems(2, e);
         pair->setItems(0, found[0]);
         pair->setItems(1, found[1]);
@@ -68,13 +91,12 @@ void UniformPoly::genFaceEdges() {
             int c = fv[(j + 1) % n];
             int lo = b < c ? b : c;
             int hi = b < c ? c : b;
-            int e = 0;
-            // Every side was checked to be an edge when the face was read, so the scan stops.
-            while (e < numEdges) {
-                const int* ends = edgeVertsList->getListItemsPtr(e);
-                if (ends[0] == lo && ends[1] == hi) break;
-                ++e;
-            }
+            // Every side was checked to be an edge when the face was read; the edge numbered when
+            // its lower end met the higher one in its neighbour list sits in the same slot.
+            const int* nb = vertVertsList->getListItemsPtr(lo);
+            int m = 0;
+            while (nb[m] != hi) ++m;
+            int e = vertEdgesList->getListItemsPtr(lo)[m];
             edges->setItems(j, e);
             const int* ef = edgeFacesList->getListItemsPtr(e);
             faces->setItems(j, ef[0] == i ? ef[1] : ef[0]);

@@ -2,6 +2,7 @@
 // face turned from an n-gon into a 2n-gon. Topology and fan normals are built once; truncate()
 // moves the points for an amount.
 #include <iostream>
+#include <vector>
 
 #include "model/uniform_poly.h"
 #include "model/vector3.h"
@@ -44,15 +45,16 @@ static int neighbourSlot(const IntList* vertVertsList, int k, int v, int w) {
 // vertices' cyclic orders run.
 void UniformPoly::genTruncationFaces() {
     const int k = vertDegree;
+    // How often each face is named in the vertices' face lists: at most once per corner.
+    std::vector<int> listed(numFaces, 0);
+    for (int v = 0; v < numVerts; ++v) {
+        const int* vf = vertFacesList->getListItemsPtr(v);
+        for (int m = 0; m < k; ++m) ++listed[vf[m]];
+    }
     for (int f = 0; f < numFaces; ++f) {
         const int n = faceVertsList->countAt(f);
         const int* B = faceVertsList->getListItemsPtr(f);
-        int listed = 0;
-        for (int v = 0; v < numVerts; ++v) {
-            const int* vf = vertFacesList->getListItemsPtr(v);
-            for (int m = 0; m < k; ++m) listed += vf[m] == f;
-        }
-        if (listed > n) std::cout << "error in truncation";
+        if (listed[f] > n) std::cout << "error in truncation";
         IntItems* rim = new IntItems(2 * n, f);
         for (int p = 0; p < n; ++p) {
             int prev = B[(p + n - 1) % n];

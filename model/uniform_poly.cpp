@@ -122,12 +122,12 @@ void UniformPoly::checkNeighbourSymmetry(PolyFileReader& in) {
     for (int a = 0; a < numVerts; ++a) {
         const int* nb = vertVertsList->getListItemsPtr(a);
         for (int m = 0; m < vertDegree; ++m) {
-            std::string pair = "vertex " + std::to_string(a) + " and neighbour " + std::to_string(nb[m]);
-            if (nb[m] == a) in.fail(pair + ": a vertex is not its own neighbour");
+            auto pair = [&] { return "vertex " + std::to_string(a) + " and neighbour " + std::to_string(nb[m]); };
+            if (nb[m] == a) in.fail(pair() + ": a vertex is not its own neighbour");
             for (int l = 0; l < m; ++l) {
-                if (nb[l] == nb[m]) in.fail(pair + ": neighbour listed twice");
+                if (nb[l] == nb[m]) in.fail(pair() + ": neighbour listed twice");
             }
-            if (!neighbours(nb[m], a)) in.fail(pair + ": neighbour lists not symmetric");
+            if (!neighbours(nb[m], a)) in.fail(pair() + ": neighbour lists not symmetric");
         }
     }
 }

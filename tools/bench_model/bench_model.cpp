@@ -2,6 +2,7 @@
 // time to read it and run every derivation; "--catalogue DIR" times loading DIR/pol001.txt to
 // pol109.txt as start-up does.
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -11,11 +12,16 @@
 #include "model/uniform_poly.h"
 #include "shell/report_log.h"
 
+// Wall-clock time, and the process's processor time, which other work on a busy machine
+// disturbs less.
 static void timeCatalogue(const char* folder, int repeats) {
     auto start = std::chrono::steady_clock::now();
+    std::clock_t cpuStart = std::clock();
     for (int r = 0; r < repeats; ++r) new PolyCatalogue(109, folder);  // never freed, as in the program
+    double cpuSeconds = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("catalogue %-30s %9.2f ms per load of 109 models (%d loads)\n", folder, seconds * 1e3 / repeats, repeats);
+    std::printf("catalogue %-30s %9.2f ms per load of 109 models (%d loads), %.2f ms processor time\n", folder,
+                seconds * 1e3 / repeats, repeats, cpuSeconds * 1e3 / repeats);
 }
 
 int main(int argc, char** argv) {
