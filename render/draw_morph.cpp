@@ -1,0 +1,4 @@
+// The morph style: the polyhedron part way to its dual.
+#include "render/poly_renderable.h"
+
+void PolyRenderable::drawUD(double /*size*/) {}

@@ -1,0 +1,104 @@
+// The uniform style: faces as star fans, vertices as balls, edges as sticks, each moved
+// outwards by explode and each face and edge turned about its own axis by spin.
+#include <GL/gl.h>
+
+#include "model/uniform_poly.h"
+#include "model/vector3.h"
+#include "render/face_textures.h"
+#include "render/materials.h"
+#include "render/poly_renderable.h"
+#include "render/sticks.h"
+#include "render/tints.h"
+
+namespace {
+
+void translateScaled(double t, const double* v) {
+    glTranslatef(static_cast<float>(t * v[0]), static_cast<float>(t * v[1]), static_cast<float>(t * v[2]));
+}
+
+void rotateAbout(double degrees, const double* axis) {
+    glRotatef(static_cast<float>(degrees), static_cast<float>(axis[0]), static_cast<float>(axis[1]),
+              static_cast<float>(axis[2]));
+}
+
+}  // namespace
+
+void PolyRenderable::drawU(double size) {
+    double s = unitSphere ? size / model->dualRadius : size;
+    if (drawFacesU) {
+        if (textured) beginTexturedFaces();
+        drawUFaces(s);
+        if (textured) endTexturedFaces();
+    }
+    if (drawVertsU) {
+        materialSpecular(0.1f);
+        drawUVerts(s);
+        materialSpecular(0.01f);
+    }
+    if (drawEdgesU) drawUEdges(s);
+}
+
+// A face through the centre of the polyhedron is neither moved nor turned.
+void PolyRenderable::drawUFaces(double s) {
+    for (int i = 0; i < model->numFaces; ++i) {
+        const Rational& type = model->faceTypesList->getListItemsPtr(i)[0];
+        if (!typeVisible[type.shapeIndex]) continue;
+        bool moved = model->faceHemiFlags[i] != 1;
+        if (moved) {
+            const double* centre = model->faceCoordsList->getListItemsPtr(i);
+            glPushMatrix();
+            translateScaled(s * explode, centre);
+            rotateAbout(spin * 360 / type.n, centre);
+        }
+        faceFan(i, s, modesU, textured);
+        if (moved) glPopMatrix();
+    }
+}
+
+void PolyRenderable::drawUVerts(double s) {
+    int mode = modesU.vertMode;
+    if (mode == 0) materialRGB(0, 0.75f, 1);
+    if (mode == 2) materialGrey(0);
+    if (mode == 3) materialGrey(1);
+    for (int v = 0; v < model->numVerts; ++v) {
+        const Vector3& p = *asVector3(model->vertCoordsList->getListItemsPtr(v));
+        if (mode == 1) {
+            RGBA tint;
+            vertexTint(p, tint);
+            materialColour(tint);
+        }
+        Vector3 centre;
+        scale_vec(s * (explode + 1), &p, &centre);
+        drawBall(centre, s * vertEdgeSize);
+    }
+}
+
+// An edge has a two-fold symmetry, so spin 1 turns its stick by half a turn.
+void PolyRenderable::drawUEdges(double s) {
+    int mode = modesU.edgeMode;
+    if (mode == 2) materialGrey(0);
+    if (mode == 3) materialGrey(1);
+    double ratio = vertEdgeSize / 3;
+    for (int e = 0; e < model->numEdges; ++e) {
+        const double* mid = model->edgeCoordsList->getListItemsPtr(e);
+        const int* ends = model->edgeVertsList->getListItemsPtr(e);
+        const Vector3& p0 = *asVector3(model->vertCoordsList->getListItemsPtr(ends[0]));
+        const Vector3& p1 = *asVector3(model->vertCoordsList->getListItemsPtr(ends[1]));
+        const Vector3& n = *asVector3(model->edgeNormsList->getListItemsPtr(e));
+        glPushMatrix();
+        translateScaled(s * explode, mid);
+        rotateAbout(spin * 180, mid);
+        if (mode == 0) {
+            const int* faces = model->edgeFacesList->getListItemsPtr(e);
+            int k0 = model->faceTypesList->getListItemsPtr(faces[0])[0].shapeIndex;
+            int k1 = model->faceTypesList->getListItemsPtr(faces[1])[0].shapeIndex;
+            materialColour(pairColour[k0][k1]);
+            drawStick(p0, p1, n, s, ratio);
+        } else if (mode == 1) {
+            drawStickColoured(p0, p1, n, s, ratio);
+        } else {
+            drawStick(p0, p1, n, s, ratio);
+        }
+        glPopMatrix();
+    }
+}

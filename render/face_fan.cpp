@@ -1,0 +1,40 @@
+// The fan of one face: from its centre round the outline of its visible region, n points for a
+// convex face and 2n (outer vertices and crossings alternating) for a star, so a star face
+// shows as a star.
+#include <GL/gl.h>
+
+#include "model/uniform_poly.h"
+#include "model/vector3.h"
+#include "render/face_textures.h"
+#include "render/materials.h"
+#include "render/poly_renderable.h"
+
+namespace {
+
+void scaledVertex(double s, const double* p) { glVertex3d(s * p[0], s * p[1], s * p[2]); }
+
+}  // namespace
+
+void PolyRenderable::faceFan(int i, double s, const ColourModes& modes, bool withTexture) {
+    const Rational& type = model->faceTypesList->getListItemsPtr(i)[0];
+    int k = type.shapeIndex;
+    int count = type.isConvex ? type.n : 2 * type.n;
+    const int* rim = model->sfanVertsList->getListItemsPtr(i);
+    const double* centre = model->faceCoordsList->getListItemsPtr(i);
+    const double* normal = model->faceNormsList->getListItemsPtr(i);
+    const double* tex = withTexture ? model->shapeTexCoords[k] : nullptr;
+
+    if (withTexture) bindFaceTexture(k);
+    glBegin(GL_TRIANGLE_FAN);
+    applyColourMode(modes.faceMode, typeColour, faceColour, k, i);
+    glNormal3dv(normal);
+    if (tex) glTexCoord2d(0.5, 0.5);
+    scaledVertex(s, centre);
+    if (modes.shade != 0) applyColourMode(modes.faceMode2, typeColour2, faceColour2, k, i);
+    for (int j = 0; j <= count; ++j) {
+        int point = j < count ? j : 0;  // the first rim point again closes the fan
+        if (tex) glTexCoord2d(tex[2 * point], tex[2 * point + 1]);
+        scaledVertex(s, model->sfanCoordsList->getListItemsPtr(rim[point]));
+    }
+    glEnd();
+}

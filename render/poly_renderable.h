@@ -1,0 +1,87 @@
+#pragma once
+// One catalogue polyhedron ready for drawing, with every drawing setting: which styles and
+// elements are drawn, colour modes and tables, sizes, explode and spin, and the morph,
+// truncation and net amounts with their animation state. Scenes set the fields directly.
+#include "render/colour_modes.h"
+
+class UniformPoly;
+
+constexpr int RENDER_SHAPES = 15;       // polygon shapes, by shape index
+constexpr int RENDER_FACE_COLOURS = 300;  // per-face colour entries (faces or dual faces)
+
+class PolyRenderable {
+public:
+    PolyRenderable(int index, UniformPoly* model);
+    virtual ~PolyRenderable() = default;
+
+    // Sets the OpenGL state from the settings, draws every enabled style, and leaves blending,
+    // culling and line polygons off and depth writes on. Does nothing while not visible.
+    void render();
+
+    // Every setting to its reset value; model and modelIndex stay.
+    void reset();
+    void randomColours();
+    void randomPairColours();
+    // The fixed shape colours, their complements, and every colour-mode group's reset values.
+    void resetColours();
+    void showAllTypes();
+
+    // The five style drawings: uniform, dual, uniform-to-dual morph, truncation, net.
+    void drawU(double size);
+    void drawD(double size);
+    void drawUD(double size);
+    void drawUT(double size);
+    void drawUN(double size);
+
+    // The fan of face i at scale s with the colours of modes: centre colour, normal, centre,
+    // rim colour when shaded, rim and closing vertex. With textured, binds the face texture of
+    // its shape and gives the fan the shape's texture points (texturing is the caller's to switch).
+    void faceFan(int i, double s, const ColourModes& modes, bool textured);
+
+    bool typeVisible[RENDER_SHAPES];
+    RGBA typeColour[RENDER_SHAPES];
+    RGBA typeColour2[RENDER_SHAPES];
+    RGBA typeColour3[RENDER_SHAPES];
+    RGBA faceColour[RENDER_FACE_COLOURS];
+    RGBA faceColour2[RENDER_FACE_COLOURS];
+    RGBA faceColour3[RENDER_FACE_COLOURS];
+    RGBA pairColour[RENDER_SHAPES][RENDER_SHAPES];
+    UniformPoly* model;
+    int modelIndex;
+    double placement[16];
+    bool visible;
+    bool styleU, styleD, styleUD, styleUT, styleUN;
+    bool textured;
+    bool wireFrame;
+    bool cullBack;
+    bool transparent;
+    bool drawFacesU, drawFacesD;
+    bool drawEdgesU, drawEdgesD;
+    bool drawVertsU, drawVertsD;
+    bool drawFacesUD, drawEdgesUD, drawVertsUD;
+    bool drawFacesUT, drawEdgesUT, drawVertsUT;
+    bool drawFacesUN, drawEdgesUN, drawVertsUN;
+    bool unitSphere;
+    double vertEdgeSize;
+    double polySize;
+    double explode;
+    double spin;
+    double morphAmount, truncAmount, netAmount;
+    bool animateMorph, animateTrunc, animateNet;
+    double morphStep, truncStep, netStep;
+    double morphPhase, truncPhase, netPhase;
+    ColourModes modesUD;
+    ColourModes modesUT;
+    ColourModes modesUN;
+    ColourModes modesU;
+    ColourModes modesD;
+
+private:
+    void resetSettings();
+    void setRenderState() const;
+    void restoreRenderState() const;
+    void drawStyles();
+    void drawUFaces(double s);
+    void drawUVerts(double s);
+    void drawUEdges(double s);
+};
