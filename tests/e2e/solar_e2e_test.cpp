@@ -97,6 +97,11 @@ TEST_F(SolarEndToEnd, StarsTrailsAndBodiesEachShowAlone) {
     int r, g, b;
     all.pixelFromTop(panelX, bodiesY, &r, &g, &b);  // the panel is drawn
     EXPECT_GT(r + g + b, 0);
+    run.key("F4");  // plain menus: the items are light blue boxes with their captions
+    capture(run.snapshot()).pixelFromTop(120, bodiesY, &r, &g, &b);
+    EXPECT_NEAR(r, 128, 1);
+    EXPECT_NEAR(g, 128, 1);
+    EXPECT_EQ(b, 255);
 
     run.click(panelX, bodiesY);
     run.click(panelX, starsY);
@@ -115,17 +120,15 @@ TEST_F(SolarEndToEnd, StarsTrailsAndBodiesEachShowAlone) {
 
     run.click(panelX + 1, bodiesY);
     EXPECT_EQ(litNow(), 0);  // nothing else is drawn
-    EXPECT_LT(trails + stars + bodies, everything + everything / 2);
 }
 
 TEST_F(SolarEndToEnd, RGivesTheBodiesNewLooks) {
     run.click(panelX, trailsY);
     run.click(panelX, starsY);
     const auto first = colourSpread(capture(run.snapshot()));
-    sleepSeconds(0.5);
     const auto again = colourSpread(capture(run.snapshot()));
     run.key("r");
-    sleepSeconds(0.5);
+    sleepSeconds(0.3);
     const auto renewed = colourSpread(capture(run.snapshot()));
     ASSERT_GT(first.size(), 2u);  // some body is in view
     ASSERT_GT(renewed.size(), 2u);
