@@ -4,33 +4,58 @@
 
 #include <ctime>
 
-#include "shell/app_state.h"
+#include "render/poly_rend.h"
+#include "scenes/solar/body_looks.h"
 #include "shell/helpers.h"
+#include "widgets/button_item.h"
 
 SolarSystem::SolarSystem(AppState* app, PolyCatalogue* catalogue) : app(app), catalogue(catalogue) {
     seedRandom(static_cast<unsigned>(std::time(nullptr)));
     setupBodies();
+    polyRends = new PolyRend(catalogue, bodyCount);
+    createBodyRends(polyRends, sizes);
+    sceneSpinAngle = 0;
+    sceneSpinSpeed = 0.2;
+    sceneSpin = false;
     setupIntegrator();
     setupStars();
     setupTrails();
+    showBodies = showTrails = showStars = true;
+    buildPanel();
 }
 
+// Everything lives until the program ends.
 SolarSystem::~SolarSystem() = default;
 
-void SolarSystem::display3D() {}
-void SolarSystem::display2D() {}
-void SolarSystem::keyDown() {}
-void SolarSystem::keyUp() {}
-void SolarSystem::mouseButton() {}
-void SolarSystem::mouseMotion() {}
+void SolarSystem::keyDown() { menuKeyDown(&menu); }
+void SolarSystem::keyUp() { menuKeyUp(&menu); }
 
-void SolarSystem::reshape() { glViewport(0, 0, app->width, app->height); }
-
-// One simulated day per pass.
-void SolarSystem::idle() {
-    turnSpins();
-    advanceDay();
+void SolarSystem::mouseButton() {
+    menuMouseButton(&menu);
     glutPostRedisplay();
 }
 
-void SolarSystem::timer() {}
+void SolarSystem::mouseMotion() { menuMouseMotion(&menu); }
+
+void SolarSystem::randomiseBodies() {
+    drawBodyLooks();
+    renewBodyRends(polyRends, sizes);
+}
+
+void SolarSystem::idleStep() {
+    menuTick(&menu);
+    turnSpins();
+    if (randomiseRequested) {
+        randomiseBodies();
+        randomiseRequested = false;
+    }
+    advanceDay();
+}
+
+// One simulated day per pass.
+void SolarSystem::idle() {
+    idleStep();
+    glutPostRedisplay();
+}
+
+void SolarSystem::timer() { randomiseButton->forceTrigger(); }

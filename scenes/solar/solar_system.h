@@ -1,9 +1,15 @@
 #pragma once
-// Twelve bodies under gravity, drawn as small spinning polyhedra.
+// Twelve bodies under gravity, drawn as small spinning polyhedra with fading trails in a star
+// field, and a five-item panel: Spin, Stars, Trails, Bodies and Randomise.
 #include "scenes/solar/solar_simulation.h"
+#include "widgets/menu.h"
 
 struct AppState;
+class ButtonItem;
+class CheckItem;
+class CheckSliderItem;
 class PolyCatalogue;
+class PolyRend;
 
 class SolarSystem : public SolarSimulation {
 public:
@@ -17,9 +23,35 @@ public:
     void mouseButton();
     void mouseMotion();
     void reshape();
+    // idleStep, then a redraw request.
     void idle();
+    // Every minute: presses Randomise, so the bodies get new looks on the next idle pass.
     void timer();
+
+    // One idle pass without the redraw request: the panel ticks, every spin turns, a requested
+    // randomisation is carried out, and the simulation advances one day.
+    void idleStep();
+    // New spins, sizes, models, colours and styles for every body; the motion is untouched.
+    void randomiseBodies();
 
     AppState* app;
     PolyCatalogue* catalogue;
+    PolyRend* polyRends = nullptr;  // owned; slot i draws body i
+    bool showBodies = true;
+    bool showTrails = true;
+    bool showStars = true;
+    bool sceneSpin = false;             // turn the whole view
+    bool randomiseRequested = false;    // set by the Randomise button, cleared by the next pass
+    Menu menu;
+    CheckSliderItem* spinItem = nullptr;
+    CheckSliderItem* starsItem = nullptr;
+    CheckItem* trailsItem = nullptr;
+    CheckItem* bodiesItem = nullptr;
+    ButtonItem* randomiseButton = nullptr;
+
+private:
+    void buildPanel();
+    void drawBodies();
+    void drawStars();
+    void drawTrails();
 };

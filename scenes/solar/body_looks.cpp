@@ -1,0 +1,45 @@
+#include "scenes/solar/body_looks.h"
+
+#include "model/uniform_poly.h"
+#include "render/poly_rend.h"
+#include "render/poly_renderable.h"
+#include "shell/helpers.h"
+
+int randomBodyModel() { return randomInt() % 112; }
+
+void pickStyle(PolyRenderable* rend, const UniformPoly* model) {
+    rend->styleU = true;
+    rend->styleD = false;
+    if (!model->hasHemiFaces && randomInt() % 2 == 1) {
+        rend->styleD = true;
+        rend->styleU = false;
+    }
+}
+
+void createBodyRends(PolyRend* rends, const double* sizes) {
+    rends->createEntry(0, 0);
+    rends->setActive(0);
+    rends->setAxis(0);
+    for (int i = 0; i < rends->getCount(); ++i) {
+        rends->createEntry(i, randomBodyModel());
+        PolyRenderable* rend = rends->getPolyRendPtr(i);
+        rend->reset();
+        rend->randomColours();
+        rend->visible = true;
+        rend->modesU.shade = 1;
+        rend->modesD.shade = 1;
+        rend->unitSphere = true;
+        rend->polySize = sizes[i];
+        pickStyle(rend, rend->model);
+    }
+}
+
+void renewBodyRends(PolyRend* rends, const double* sizes) {
+    for (int i = 0; i < rends->getCount(); ++i) {
+        rends->setEntryModel(i, randomBodyModel());
+        PolyRenderable* rend = rends->getPolyRendPtr(i);
+        rend->randomColours();
+        rend->polySize = sizes[i];
+        pickStyle(rend, rend->model);
+    }
+}
