@@ -101,18 +101,19 @@ TEST(GridEndToEnd, TwentyFiveSeparateColouredModelsAfterTwoSpaces) {
     EXPECT_GE(countGrid(run.snapshot()).cellsLit, 10);
 }
 
-TEST(GridEndToEnd, DualKeyHidesTheUniformFormsAndUniformKeyBringsThemBack) {
+TEST(GridEndToEnd, DualKeyShowsTheDualFormsAndUniformKeyBringsThemBack) {
     ProgramRun run({"-s", "-r"});
-    std::vector<std::string> frames = recorded(run, {"space", "space", "d", "u"});
-    ASSERT_GE(frames.size(), 4u);
-    // Every cell is switched to its dual form, which is not drawn yet: no cell shows anything.
-    // Then all are uniform again, including the cells hidden for their faces through the centre.
-    std::vector<int> lit;
-    for (const std::string& f : frames) lit.push_back(countGrid(f).cellsLit);
-    size_t blank = 0;
-    while (blank < lit.size() && lit[blank] != 0) ++blank;
-    ASSERT_LT(blank, lit.size()) << "no frame with every cell blank";
-    EXPECT_GE(*std::max_element(lit.begin() + blank, lit.end()), 24);
+    std::vector<std::string> dual = recorded(run, {"space", "space", "d"});
+    ASSERT_GE(dual.size(), 3u);
+    // Every cell shows its dual form, except those with faces through the centre, whose dual has
+    // vertices at infinity: they are hidden (about one model in eleven).
+    EXPECT_GE(bestOf(dual).cellsLit, 15);
+    EXPECT_LE(countGrid(dual.back()).cellsLit, 25);
+    // Back to the uniform forms. By now explosions are under way and carry some cells' faces out
+    // of their places, so fewer cells than at the start are whole.
+    std::vector<std::string> uniform = recorded(run, {"u"});
+    ASSERT_GE(uniform.size(), 2u);
+    EXPECT_GE(bestOf(uniform).cellsLit, 15);
 }
 
 TEST(GridEndToEnd, ExplosionsRunWithoutOpenGLErrors) {
