@@ -1,0 +1,76 @@
+// Drives scenes directly for a fixed number of frames and prints frames per second.
+#include <GL/glut.h>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "model/poly_catalogue.h"
+#include "render/poly_renderable.h"
+#include "scenes/grid/poly_grid.h"
+#include "scenes/polyballs/poly_balls.h"
+#include "shell/app_state.h"
+#include "shell/report_log.h"
+
+namespace {
+
+double framesPerSecond(int frames, const std::function<void()>& frame) {
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames; ++i) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        frame();
+        glutSwapBuffers();
+    }
+    glFinish();
+    return frames / std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void openWindow(int* argc, char** argv) {
+    glutInit(argc, argv);
+    glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
+    glutInitWindowSize(800, 600);
+    glutCreateWindow("bench_frames");
+    glShadeModel(GL_SMOOTH);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT0);
+    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
+}
+
+void allStylesOn(PolyRenderable* r) {
+    r->styleU = r->styleD = r->styleUD = r->styleUT = r->styleUN = true;
+    r->morphAmount = r->truncAmount = r->netAmount = 0.5;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: bench_frames DATA_DIR\n");
+        return 2;
+    }
+    std::string data = argv[1];
+    reportOpen("/dev/null");
+    openWindow(&argc, argv);
+    PolyCatalogue catalogue(109, data + "/uniforms");
+    std::printf("empty frame                          %8.1f fps\n", framesPerSecond(2000, [] {}));
+
+    PolyGrid grid(appState, &catalogue);
+    grid.reshape();
+    std::printf("grid, first 300 frames               %8.1f fps\n",
+                framesPerSecond(300, [&] { grid.step(); grid.display3D(); }));
+    std::printf("grid, next 3000 frames (explosions)  %8.1f fps\n",
+                framesPerSecond(3000, [&] { grid.step(); grid.display3D(); }));
+
+    polyBallsRedraw = [] {};
+    PolyBalls balls(appState, &catalogue);
+    balls.reshape();
+    for (int index : {0, 74}) {  // the tetrahedron, and number 75 with the most edges (240)
+        balls.polyRends.setActiveModel(index);
+        allStylesOn(balls.renderable());
+        std::printf("viewer, model %3d, all five styles   %8.1f fps\n", index + 1,
+                    framesPerSecond(300, [&] { balls.display3D(); }));
+    }
+    return 0;
+}
