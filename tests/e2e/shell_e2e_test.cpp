@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <regex>
 #include <string>
 
 #include "program_run.h"
@@ -40,6 +39,14 @@ void showOnlyTheShell(ProgramRun& run) {
     sleepSeconds(0.3);
 }
 
+// Fourteen digits of the local time (this century), then the counter and the extension.
+bool isCaptureName(const std::string& name, const std::string& tail) {
+    if (name.size() != 14 + tail.size() || name.compare(0, 2, "20") != 0) return false;
+    for (int i = 0; i < 14; ++i)
+        if (name[i] < '0' || name[i] > '9') return false;
+    return name.compare(14, tail.size(), tail) == 0;
+}
+
 std::string baseName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
 TEST(ShellEndToEnd, TitleSystemMenuSnapshotsAndEscape) {
@@ -53,8 +60,8 @@ TEST(ShellEndToEnd, TitleSystemMenuSnapshotsAndEscape) {
     std::string second = run.snapshot();
     ASSERT_FALSE(first.empty());
     ASSERT_FALSE(second.empty());
-    EXPECT_TRUE(std::regex_match(baseName(first), std::regex("20[0-9]{12}_00000\\.tga")));
-    EXPECT_TRUE(std::regex_match(baseName(second), std::regex("20[0-9]{12}_00001\\.tga")));
+    EXPECT_TRUE(isCaptureName(baseName(first), "_00000.tga")) << first;
+    EXPECT_TRUE(isCaptureName(baseName(second), "_00001.tga")) << second;
     EXPECT_EQ(run.captures().size(), 2u);
 
     Capture c = capture(first);
