@@ -20,9 +20,10 @@ run_suite() {
 
 run_suite "${ZV_BUILD_DIR:-$root/build}"
 if [ "${ZV_SANITIZED:-1}" != 0 ]; then
-  # The program never frees what it builds at start-up, so leak checking is off; any other
+  # The program never frees what it builds at start-up, so leak checking is off; a failed
+  # allocation returns null as it does without the sanitizer (the program reports it); any other
   # finding ends the run with an error.
-  export ASAN_OPTIONS=detect_leaks=0:abort_on_error=0:halt_on_error=1
+  export ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1:halt_on_error=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   echo "== The same tests with AddressSanitizer and UndefinedBehaviorSanitizer"
   run_suite "$root/build-asan" -DZV_SANITIZE=ON

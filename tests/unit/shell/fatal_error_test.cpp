@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
 #include <cmath>
 
 #include "report_fixture.h"
@@ -32,10 +30,9 @@ TEST(MakeArray1, RejectsEmptyLengthsAndZeroFills) {
     EXPECT_EQ(fatalReport("len0", [] { int* p; MakeArray1(p, 0); }), "MakeArray1 len<1\n");
     EXPECT_EQ(fatalReport("fill0", [] { char* p; MakeArray1(p, ' ', 0); }), "MakeArray1 len<1\n");
     EXPECT_EQ(fatalReport("huge", [] {
-                  rlimit small{1u << 30, 1u << 30};  // the child may not reserve 16 GiB
-                  setrlimit(RLIMIT_AS, &small);
-                  double* p;
-                  MakeArray1(p, 0x7fffffff);
+                  struct Kilobyte { char bytes[1024]; };
+                  Kilobyte* p;
+                  MakeArray1(p, 0x7fffffff);  // 2 TiB: no allocator hands that out
               }),
               "MakeArray1 calloc 1 fail\n");
     double* d = nullptr;
