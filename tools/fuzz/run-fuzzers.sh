@@ -77,7 +77,7 @@ for t in "${targets[@]}"; do
   mkdir -p "$corpus"
   echo "== fuzz_$t ${limit[*]}"
   set +e
-  "$out/fuzz_$t" "${limit[@]}" -max_len=8192 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  "$out/fuzz_$t" "${limit[@]}" -max_len=8192 -timeout=10 -close_fd_mask=1 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$out/artifacts/$t-" "$corpus" "$here/corpus/$t" 2>&1 |
     grep -v -e '^#[0-9]*.*\(NEW\|REDUCE\)'
   status=${PIPESTATUS[0]}
