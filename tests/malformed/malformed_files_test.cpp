@@ -1,0 +1,215 @@
+// Every file of the malformed corpus (fixtures/poly: data files made from real models,
+// fixtures/tga: pictures) is read in a child process, which must end cleanly with exit code 0
+// and leave exactly the expected lines in its report.
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model/star_orders.h"
+#include "model/uniform_poly.h"
+#include "shell/report_log.h"
+#include "textures/picture_loading.h"
+
+namespace {
+
+std::string readWholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+// Copies a corpus file into the scratch folder; false when it does not exist.
+bool copyFixture(const std::string& from, const std::string& to) {
+    std::ifstream in(std::string(ZV_FIXTURE_DIR) + "/" + from, std::ios::binary);
+    if (!in) return false;
+    std::ofstream out(to, std::ios::binary | std::ios::trunc);
+    out << in.rdbuf();
+    return true;
+}
+
+std::set<std::string> filesIn(const std::string& folder) {
+    std::set<std::string> names;
+    DIR* dir = opendir((std::string(ZV_FIXTURE_DIR) + "/" + folder).c_str());
+    if (!dir) return names;
+    while (dirent* entry = readdir(dir)) {
+        if (entry->d_name[0] != '.') names.insert(entry->d_name);
+    }
+    closedir(dir);
+    return names;
+}
+
+// Runs body in a child that must exit with code 0; returns what it wrote to its report.
+template <typename Body>
+std::string childReport(const std::string& name, Body body) {
+    std::string path = name + ".report.txt";
+    reportOpen(path.c_str());
+    EXPECT_EXIT(
+        {
+            body();
+            std::exit(3);
+        },
+        ::testing::ExitedWithCode(0), "")
+        << name;
+    return readWholeFile(path);
+}
+
+struct DataCase {
+    const char* file;     // in fixtures/poly
+    const char* message;  // the reason after "<file> : ", or a message of its own
+    bool namesFile = true;
+};
+
+const DataCase dataCases[] = {
+    // Cut short in every section.
+    {"cut_in_name.txt", "file ends early, expected the name"},
+    {"cut_before_label.txt", "file ends early, expected the label before the counts"},
+    {"cut_in_counts.txt", "file ends early, expected the edge count"},
+    {"cut_before_degree.txt", "file ends early, expected the vertex degree"},
+    {"cut_before_symbol.txt", "file ends early, expected the symbol code"},
+    {"cut_in_symbol.txt", "file ends early, expected the symbol's n 1"},
+    {"cut_before_vertex_tag.txt", "file ends early, expected the vertex configuration tag"},
+    {"cut_in_vertex_config.txt", "file ends early, expected the vertex configuration's d 1"},
+    {"cut_before_vertices.txt", "file ends early, expected the label before the vertices"},
+    {"cut_in_vertices.txt", "file ends early, expected a coordinate of vertex 2"},
+    {"cut_before_neighbours.txt", "file ends early, expected the label before the neighbours"},
+    {"cut_in_neighbours.txt", "file ends early, expected a neighbour of vertex 4"},
+    {"cut_in_face_type.txt", "file ends early, expected the d of face 1"},
+    {"cut_in_face_vertices.txt", "file ends early, expected a vertex of face 1"},
+    {"cut_before_vertex_faces.txt", "file ends early, expected the label before the vertex faces"},
+    {"cut_last_token.txt", "file ends early, expected a face of vertex 7"},
+    // Not numbers where numbers belong.
+    {"word_model_number.txt", "not an integer: the model number"},
+    {"word_face_count.txt", "not an integer: the face count"},
+    {"nul_in_count.txt", "not an integer: the vertex count"},
+    {"real_degree.txt", "not an integer: the vertex degree"},
+    {"word_symbol_code.txt", "not an integer: the symbol code"},
+    {"fraction_symbol_d.txt", "not an integer: the symbol's d 0"},
+    {"word_vertex_tag.txt", "not an integer: the vertex configuration tag"},
+    {"hex_config_n.txt", "not an integer: the vertex configuration's n 0"},
+    {"comma_coordinate.txt", "not a number: a coordinate of vertex 0"},
+    {"inf_coordinate.txt", "not a number: a coordinate of vertex 1"},
+    {"word_neighbour.txt", "not an integer: a neighbour of vertex 1"},
+    {"word_face_n.txt", "not an integer: the n of face 0"},
+    {"real_face_vertex.txt", "not an integer: a vertex of face 3"},
+    {"word_vertex_face.txt", "not an integer: a face of vertex 7"},
+    // Negative, zero and huge counts, and counts that disagree with the lists.
+    {"zero_vertices.txt", "vertex count 0 out of range (1 to 3000)"},
+    {"negative_edges.txt", "edge count -12 out of range (1 to 15000)"},
+    {"negative_degree.txt", "vertex degree -3 out of range (3 to 10)"},
+    {"degree_two.txt", "vertex degree 2 out of range (3 to 10)"},
+    {"huge_edges.txt", "edge count 1000000000 out of range (1 to 15000)"},
+    {"beyond_int_vertices.txt", "number out of range: the vertex count"},
+    {"beyond_int_negative_faces.txt", "number out of range: the face count"},
+    {"more_vertices_than_listed.txt", "not a number: a coordinate of vertex 8"},
+    {"fewer_vertices_than_listed.txt", "number too long: a neighbour of vertex 0"},  // a coordinate
+    {"degree_ten.txt", "not an integer: the vertex configuration's n 3"},
+    {"negative_symbol_n.txt", "Rational construction error\n", false},
+    {"negative_face_n.txt", "Rational construction error\n", false},
+    // {4/2} passes the type check; the star fan of a doubly wound square has no crossing.
+    {"face_type_four_two.txt", "Near parallel lines - intersect_new_vert\n", false},
+    // Indices out of range.
+    {"neighbour_equals_count.txt", "neighbour 8 of vertex 0 out of range"},
+    {"face_vertex_negative.txt", "vertex -1 of face 0 out of range"},
+    {"vertex_face_equals_count.txt", "face 6 of vertex 0 out of range"},
+    {"vertex_face_negative.txt", "face -1 of vertex 0 out of range"},
+    // Inconsistent lists.
+    {"asymmetric_neighbours.txt", "vertex 1 and neighbour 6: neighbour lists not symmetric"},
+    {"side_no_edge_diagonal.txt", "side 0 of face 0 (vertices 0 and 3) is no edge"},
+    {"side_no_edge_wrapping.txt", "side 3 of face 5 (vertices 3 and 4) is no edge"},
+    {"repeated_vertex_adjacent.txt", "side 1 of face 0 (vertices 1 and 1) is no edge"},
+    {"tetrahedron_face_back_and_forth.txt", "side 2 of face 0 (vertices 0 and 0) is no edge"},
+    // Every side is an edge, but some edge then borders only one face.
+    {"repeated_vertex_apart.txt", "faceVertsList : ItemsList : getListItemsPtr : Range\n", false},
+    {"face_listed_twice.txt", "faceVertsList : ItemsList : getListItemsPtr : Range\n", false},
+    {"vertex_face_twice.txt", "gen dual coords : face normal\n", false},
+    // Degenerate geometry.
+    {"cube_all_at_centre.txt", "Uniform Poly Contruct, face normal\n", false},
+    {"tetrahedron_all_at_centre.txt", "Uniform Poly Contruct, face normal\n", false},
+    {"cube_all_at_one_point.txt", "Uniform Poly Contruct, face normal\n", false},
+};
+
+TEST(MalformedDataFiles, EachEndsWithItsNamedReason) {
+    static StarOrderTable* starOrders = make_star_orders(20);
+    for (const DataCase& c : dataCases) {
+        ASSERT_TRUE(copyFixture(std::string("poly/") + c.file, c.file)) << c.file;
+        std::string expected = c.namesFile ? std::string(c.file) + " : " + c.message + "\n\n" : c.message + std::string("\n");
+        EXPECT_EQ(childReport(c.file, [&] { UniformPoly poly(starOrders, c.file); }), expected) << c.file;
+    }
+}
+
+struct PictureCase {
+    const char* name;  // fixtures/tga/<name>.tga, with <name>a.tga when the case has an alpha file
+    bool font;         // loaded as the font, which must be 256 x 64
+    bool loads;        // the picture gets an id
+    const char* report;
+};
+
+const PictureCase pictureCases[] = {
+    // Headers promising more pixels than the file holds, or none at all.
+    {"lying_width", false, false, "Missing or wrong size color texture file lying_width.tga\n"},
+    {"lying_height", false, false, "Missing or wrong size color texture file lying_height.tga\n"},
+    {"lying_both_ffff", false, false, "Missing or wrong size color texture file lying_both_ffff.tga\n"},
+    {"header_only", false, false, "Missing or wrong size color texture file header_only.tga\n"},
+    {"one_byte_short", false, false, "Missing or wrong size color texture file one_byte_short.tga\n"},
+    {"zero_by_tall", false, false, "Missing or wrong size color texture file zero_by_tall.tga\n"},
+    {"text_as_tga", false, false, "Missing or wrong size color texture file text_as_tga.tga\n"},
+    {"font_lying_size", true, false, "Missing or wrong size color texture file font_lying_size.tga\n"},
+    {"font_wrong_size", true, false, "Color Texture : font_wrong_size.tga  128x64\nFont file font_wrong_size not 256x64.\n"},
+    // A good colour file with a bad alpha file: loaded opaque.
+    {"alpha_lying", false, true,
+     "Color Texture : alpha_lying.tga  2x2\nMissing or wrong size alpha texture file alpha_lyinga.tga\n"},
+    {"alpha_cut_in_map", false, true,
+     "Color Texture : alpha_cut_in_map.tga  2x2\nMissing or wrong size alpha texture file alpha_cut_in_mapa.tga\n"},
+    {"alpha_empty", false, true,
+     "Color Texture : alpha_empty.tga  2x2\nMissing or wrong size alpha texture file alpha_emptya.tga\n"},
+    {"alpha_zero_size", false, true,
+     "Color Texture : alpha_zero_size.tga  2x2\nMissing or wrong size alpha texture file alpha_zero_sizea.tga\n"},
+    {"alpha_bigger", false, true, "Color Texture : alpha_bigger.tga  2x2\nAlpha Texture : alpha_biggera.tga 4x4\n"},
+};
+
+bool allOpaque = true;
+
+void checkUpload(int, const unsigned char* rgba, int width, int height) {
+    for (int i = 0; i < width * height; ++i) allOpaque = allOpaque && rgba[4 * i + 3] == 255;
+}
+
+TEST(MalformedPictures, EachIsRefusedOrLoadedOpaqueWithItsReportLines) {
+    for (const PictureCase& c : pictureCases) {
+        const std::string name = c.name;
+        ASSERT_TRUE(copyFixture("tga/" + name + ".tga", name + ".tga")) << name;
+        copyFixture("tga/" + name + "a.tga", name + "a.tga");
+        std::string report = childReport(name, [&] {
+            TextureRegistry registry;
+            int* glyphWidths = nullptr;
+            int id = c.font ? loadFontInto(registry, name.c_str(), glyphWidths, checkUpload)
+                            : loadPictureInto(registry, name.c_str(), checkUpload);
+            std::exit((id > 0) == c.loads && allOpaque ? 0 : 4);
+        });
+        EXPECT_EQ(report, c.report) << name;
+    }
+}
+
+// The tables above are the whole corpus: a file added without a case fails here.
+TEST(MalformedCorpus, EveryFileHasACase) {
+    std::set<std::string> listed;
+    for (const DataCase& c : dataCases) listed.insert(std::string("poly/") + c.file);
+    for (const PictureCase& c : pictureCases) {
+        listed.insert(std::string("tga/") + c.name + ".tga");
+        if (std::string(c.name).rfind("alpha_", 0) == 0) listed.insert(std::string("tga/") + c.name + "a.tga");
+    }
+    std::set<std::string> present;
+    for (const std::string& f : filesIn("poly")) present.insert("poly/" + f);
+    for (const std::string& f : filesIn("tga")) present.insert("tga/" + f);
+    EXPECT_EQ(present, listed);
+    EXPECT_GE(present.size(), 40u);
+}
+
+}  // namespace

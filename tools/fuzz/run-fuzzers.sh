@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang (address and undefined-behaviour sanitizers) and runs
+# each one from its committed seeds.
+#
+#   tools/fuzz/run-fuzzers.sh --short              every target for 20 s (CI)
+#   tools/fuzz/run-fuzzers.sh --time 600           every target for 600 s
+#   tools/fuzz/run-fuzzers.sh --runs 10000000 tga  one target for a number of inputs
+#   tools/fuzz/run-fuzzers.sh --build              build only
+#
+# Targets: poly_file, tga, command_line. Builds and the growing corpora go to
+# $ZV_FUZZ_BUILD (default build-fuzz/ in the source tree); findings are written to its
+# artifacts/ folder and end the script with an error.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+here=$root/tools/fuzz
+out=${ZV_FUZZ_BUILD:-$root/build-fuzz}
+cxx=${ZV_FUZZ_CXX:-clang++-14}
+
+limit=(-max_total_time=20)
+build_only=0
+targets=()
+while [ $# -gt 0 ]; do
+  case $1 in
+    --short) limit=(-max_total_time=20) ;;
+    --time) limit=(-max_total_time="$2"); shift ;;
+    --runs) limit=(-runs="$2"); shift ;;
+    --build) build_only=1 ;;
+    poly_file|tga|command_line) targets+=("$1") ;;
+    *) echo "run-fuzzers.sh: unknown argument $1" >&2; exit 2 ;;
+  esac
+  shift
+done
+[ ${#targets[@]} -gt 0 ] || targets=(poly_file tga command_line)
+
+model_sources() {
+  ls "$root"/model/*.cpp | grep -v '/model_arena.cpp$'
+  echo "$root/shell/fatal_error.cpp" "$root/shell/report_log.cpp"
+}
+
+sources_of() {
+  case $1 in
+    poly_file) model_sources ;;
+    tga) echo "$root/textures/tga_file.cpp" "$root/shell/fatal_error.cpp" "$root/shell/report_log.cpp" ;;
+    command_line) echo "$root/shell/command_line.cpp" "$root/shell/globals.cpp" \
+                       "$root/shell/fatal_error.cpp" "$root/shell/report_log.cpp" ;;
+  esac
+}
+
+build() {
+  local target=$1 binary=$out/fuzz_$1
+  local sources
+  sources=$(sources_of "$target")
+  # Rebuilt when any source or header of the project is newer than the binary.
+  if [ -x "$binary" ] && [ -z "$(find "$root/model" "$root/shell" "$root/textures" "$here" \
+        -newer "$binary" \( -name '*.cpp' -o -name '*.h' \) -print -quit)" ]; then
+    return
+  fi
+  echo "== building fuzz_$target"
+  # shellcheck disable=SC2086
+  "$cxx" -std=c++17 -g -O1 -Wall -Wextra -Werror -I"$root" \
+    -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer \
+    "$here/fuzz_$target.cpp" "$here/fuzz_support.cpp" $sources -o "$binary"
+}
+
+mkdir -p "$out/artifacts"
+for t in "${targets[@]}"; do build "$t"; done
+[ "$build_only" = 0 ] || exit 0
+
+# The model never frees what it builds (the fuzz arena does, the rest is small), so leak
+# checking is off; every other finding stops the run.
+# The readers open real files: keep them in memory when the system offers a tmpfs.
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+for t in "${targets[@]}"; do
+  corpus=$out/corpus/$t
+  mkdir -p "$corpus"
+  echo "== fuzz_$t ${limit[*]}"
+  set +e
+  "$out/fuzz_$t" "${limit[@]}" -max_len=8192 -timeout=10 -close_fd_mask=1 -rss_limit_mb=2048 -print_final_stats=1 \
+    -artifact_prefix="$out/artifacts/$t-" "$corpus" "$here/corpus/$t" 2>&1 |
+    grep -v -e '^#[0-9]*.*\(NEW\|REDUCE\)'
+  status=${PIPESTATUS[0]}
+  set -e
+  if [ "$status" != 0 ]; then
+    echo "fuzz_$t: finding (exit $status), see $out/artifacts/" >&2
+    exit 1
+  fi
+done

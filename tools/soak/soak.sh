@@ -1,0 +1,177 @@
+#!/usr/bin/env bash
+# Soak run of the real program: its own virtual display, a scratch copy of data/, every scene
+# in turn, random keys, clicks, drags and window resizes for a given time, resident memory
+# sampled throughout. Not part of the test suite.
+#
+#   tools/soak/soak.sh [--binary build-asan/zorvane] [--duration 300] [--seed N] [--keep]
+#
+# Fails when the program ends before it is told to quit, does not quit on Escape, writes a
+# sanitizer report to stderr, or writes an OpenGL error line to its report. Prints the frames
+# shown (counted around glutSwapBuffers), the memory samples (first, after warm-up, highest,
+# last) and fails when the last sample exceeds the warm-up one by more than 10% + 16 MB.
+set -uo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+binary=$root/build-asan/zorvane
+duration=300
+seed=$$
+keep=0
+while [ $# -gt 0 ]; do
+  case $1 in
+    --binary) binary=$(realpath "$2"); shift ;;
+    --duration) duration=$2; shift ;;
+    --seed) seed=$2; shift ;;
+    --keep) keep=1 ;;
+    *) echo "soak.sh: unknown argument $1" >&2; exit 2 ;;
+  esac
+  shift
+done
+[ -x "$binary" ] || { echo "soak.sh: no program at $binary" >&2; exit 2; }
+RANDOM=$seed
+
+work=$(mktemp -d /tmp/zorvane-soak-XXXXXX)
+xvfb_pid=
+program_pid=
+cleanup() {
+  [ -n "$program_pid" ] && kill -9 "$program_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  if [ "$keep" = 1 ]; then echo "kept: $work"; else rm -rf "$work"; fi
+}
+trap cleanup EXIT
+fail() { echo "SOAK FAILED: $*" >&2; exit 1; }
+
+# Bounded wait: polls the condition every 0.1 s for at most $1 seconds.
+wait_for() {
+  local limit=$1
+  shift
+  local end=$((SECONDS + limit))
+  while [ $SECONDS -lt $end ]; do
+    "$@" && return 0
+    sleep 0.1
+  done
+  "$@"
+}
+
+# The runtime folders only: reports and captures of other runs stay behind.
+for dir in "$root"/data/*/; do cp -r "$dir" "$work/"; done
+cc -shared -fPIC -O2 -o "$work/frame_counter.so" "$root/tools/soak/frame_counter.c" -ldl || fail "frame counter build"
+
+# A display of our own: Xvfb picks a free number and writes it to a pipe.
+fifo=$work/display.fifo
+mkfifo "$fifo"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+xvfb_pid=$!
+read -r -t 15 number <"$fifo" || fail "no virtual display"
+export DISPLAY=:$number
+export LIBGL_ALWAYS_SOFTWARE=1
+
+xdo() { timeout 30 xdotool "$@"; }
+
+(
+  cd "$work" || exit 126
+  export ZV_FRAME_FILE=$work/frames.txt
+  export LD_PRELOAD=$work/frame_counter.so
+  # The program never frees what it builds at start-up: leak checking is off. The small
+  # quarantine keeps the sanitizer's own memory from hiding the program's.
+  export ASAN_OPTIONS=detect_leaks=0:halt_on_error=1:verify_asan_link_order=0:quarantine_size_mb=32
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  exec "$binary" -s >"$work/stdout.txt" 2>"$work/stderr.txt" </dev/null
+) &
+program_pid=$!
+
+window=$(xdo search --sync --onlyvisible --name '^Zorvane version' | head -n 1)
+[ -n "$window" ] || fail "no window; stderr: $(head -c 2000 "$work/stderr.txt")"
+report=$work/ZorvaneReport.txt
+wait_for 60 grep -q "OpenGl error reporting activated" "$report" || fail "the report never says OpenGL error reporting is on"
+xdo windowfocus "$window"
+
+alive() { kill -0 "$program_pid" 2>/dev/null; }
+rss_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$program_pid/status" 2>/dev/null; }
+frames() { cat "$work/frames.txt" 2>/dev/null || echo 0; }
+
+keys=(a b c d e f g h i j k l m n o p q r s t u v w x y z 0 1 2 3 4 5 6 7 8 9 Up Down Left Right
+      Page_Up Page_Down Home End plus minus comma period slash Return Tab BackSpace Delete
+      F1 F2 F3 F4 F5 F6 shift+Up ctrl+Left)
+log=$work/actions.log
+samples=$work/rss.tsv
+echo -e "seconds\trss_kb\tframes" >"$samples"
+width=800
+height=600
+start=$SECONDS
+next_sample=0
+scene_period=$(( duration / 12 > 5 ? duration / 12 : 5 ))  # every scene three times at least
+next_scene=$scene_period
+scenes=0
+actions=0
+while [ $((SECONDS - start)) -lt "$duration" ]; do
+  alive || fail "the program ended during the soak (last actions: $(tail -n 5 "$log" | tr '\n' ';'))"
+  now=$((SECONDS - start))
+  if [ "$now" -ge "$next_sample" ]; then
+    echo -e "$now\t$(rss_kb)\t$(frames)" >>"$samples"
+    next_sample=$((next_sample + 5))
+  fi
+  if [ "$now" -ge "$next_scene" ]; then
+    echo "space (next scene)" >>"$log"
+    xdo key space
+    scenes=$((scenes + 1))
+    next_scene=$((next_scene + scene_period))
+    continue
+  fi
+  actions=$((actions + 1))
+  x=$((RANDOM % width))
+  y=$((RANDOM % height))
+  # The system menu's Quit button sits low in the left column: clicks keep away from it.
+  if [ $x -lt 300 ] && [ $y -gt $((height - 260)) ]; then y=$((y - 260)); [ $y -lt 0 ] && y=0; fi
+  case $((RANDOM % 10)) in
+    0|1|2|3)
+      k=${keys[$((RANDOM % ${#keys[@]}))]}
+      echo "key $k" >>"$log"
+      xdo key --window "$window" "$k" ;;
+    4|5|6)
+      b=$((RANDOM % 3 + 1))
+      echo "click $b at $x $y" >>"$log"
+      xdo mousemove --window "$window" "$x" "$y" click "$b" ;;
+    7|8)
+      x2=$((RANDOM % width)); y2=$((RANDOM % (height / 2)))
+      echo "drag $x $y to $x2 $y2" >>"$log"
+      xdo mousemove --window "$window" "$x" "$y" mousedown 1 mousemove --window "$window" "$x2" "$y2" mouseup 1 ;;
+    9)
+      width=$((320 + RANDOM % 900)); height=$((240 + RANDOM % 760))
+      echo "resize $width $height" >>"$log"
+      xdo windowsize "$window" "$width" "$height" ;;
+  esac
+  sleep 0.0$((RANDOM % 10))
+done
+alive || fail "the program ended during the soak"
+echo -e "$((SECONDS - start))\t$(rss_kb)\t$(frames)" >>"$samples"
+total_frames=$(frames)
+
+# Told to quit: it must end by itself, with status 0.
+xdo key --window "$window" Escape
+wait_for 60 bash -c "! kill -0 $program_pid 2>/dev/null"
+if alive; then fail "the program did not quit on Escape"; fi
+wait "$program_pid"
+status=$?
+program_pid=
+
+echo "seed $seed, $duration s, $actions random actions, $scenes scene changes"
+echo "frames shown: $total_frames ($(awk -v f="$total_frames" -v s="$duration" 'BEGIN {printf "%.1f", f / s}') per second)"
+awk -F'\t' 'NR == 2 {first = $2; t0 = $1}
+  NR > 1 {n++; t[n] = $1; r[n] = $2; if ($2 > max) max = $2}
+  END {
+    w = int(n / 4) + 1  # warm-up: the first quarter of the samples
+    printf "resident memory (MB): first %.1f at %d s, after warm-up %.1f at %d s, highest %.1f, last %.1f at %d s\n",
+      first / 1024, t0, r[w] / 1024, t[w], max / 1024, r[n] / 1024, t[n]
+  }' "$samples"
+problems=0
+[ "$status" = 0 ] || { echo "exit status $status"; problems=1; }
+if grep -q -e "ERROR: AddressSanitizer" -e "runtime error:" -e "Sanitizer" "$work/stderr.txt"; then
+  echo "sanitizer report on stderr:"; head -n 40 "$work/stderr.txt"; problems=1
+fi
+if grep -q -E -e '^(Poly Balls   |Solar System |             ) : ' -e 'Too many OpenGL errors' "$report"; then
+  echo "OpenGL error lines in the report:"; grep -E '^(Poly Balls   |Solar System |             ) : ' "$report" | head; problems=1
+fi
+if ! awk -F'\t' 'NR > 1 {n++; r[n] = $2} END {w = int(n / 4) + 1; exit !(r[n] <= r[w] * 1.10 + 16384)}' "$samples"; then
+  echo "resident memory grew after warm-up"; problems=1
+fi
+[ "$problems" = 0 ] || fail "see above"
+echo "soak passed"
