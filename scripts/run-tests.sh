@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test (unit, data, OpenGL and end-to-end, on a virtual display),
 # first in the plain build, then again in a build with AddressSanitizer and
-# UndefinedBehaviorSanitizer. ZV_SANITIZED=0 skips the second round.
+# UndefinedBehaviorSanitizer, followed by a short fuzzing run of each fuzz target and a short soak
+# of the sanitized program. ZV_SANITIZED=0 skips everything after the first round.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-deps.sh"
@@ -27,4 +28,8 @@ if [ "${ZV_SANITIZED:-1}" != 0 ]; then
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   echo "== The same tests with AddressSanitizer and UndefinedBehaviorSanitizer"
   run_suite "$root/build-asan" -DZV_SANITIZE=ON
+  echo "== Fuzzing: the data-file reader, the TGA reader and the command line, 10 s each"
+  bash "$root/tools/fuzz/run-fuzzers.sh" --time 10
+  echo "== Soak: random keys, clicks and resizes in every scene, 30 s"
+  bash "$root/tools/soak/soak.sh" --binary "$root/build-asan/zorvane" --duration 30
 fi
