@@ -170,7 +170,12 @@ int ProgramRun::xdo(const std::vector<std::string>& args, std::string* output) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-void ProgramRun::key(const std::string& name) { xdo({"key", "--delay", "60", name}); }
+void ProgramRun::key(const std::string& name) {
+    xdo({"key", "--delay", "60", name});
+    // A release followed by a press of the same key in the same millisecond looks like key
+    // repeat to GLUT, which drops the press: keep consecutive keys apart.
+    sleepSeconds(0.05);
+}
 
 void ProgramRun::click(int x, int y, int button) {
     xdo({"mousemove", "--sync", std::to_string(x), std::to_string(y)});
