@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "capture_pixels.h"
 #include "program_run.h"
 
 namespace {
@@ -49,8 +50,7 @@ struct GridCount {
 // minLit: lit pixels near its centre for a cell to count as showing a model (the small, spiky dual
 // forms cover far less of their cell than the uniform ones).
 GridCount countGrid(const std::string& path, int minLit = 150) {
-    Capture c;
-    EXPECT_TRUE(readCapture(path, &c)) << path;
+    Capture c = loadCapture(path);
     GridCount g;
     if (c.width != 800 || c.height != 600) {
         ADD_FAILURE() << "capture size " << c.width << " x " << c.height;

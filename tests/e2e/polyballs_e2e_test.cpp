@@ -5,13 +5,12 @@
 
 #include <string>
 
+#include "capture_pixels.h"
 #include "program_run.h"
 
 namespace {
 
-struct Rect {
-    int x0, y0, x1, y1;  // from the top left, end exclusive
-};
+using Rect = PixelRect;
 
 // The 3D model's area: right of the panel and the style sheets' first column, left of the
 // system menu, below the top row.
@@ -20,28 +19,9 @@ const Rect nameArea{269, 5, 400, 21};
 const Rect panelColumn{5, 30, 133, 595};  // every panel row below the top row
 const Rect topRow{7, 7, 260, 19};         // Main Menu and Style Sheet
 
-Capture capture(const std::string& path) {
-    Capture c;
-    EXPECT_TRUE(readCapture(path, &c)) << path;
-    return c;
-}
+Capture capture(const std::string& path) { return loadCapture(path); }
 
-bool lit(const Capture& c, int x, int y) {
-    if (x < 0 || y < 0 || x >= c.width || y >= c.height) return false;
-    int r, g, b;
-    c.pixelFromTop(x, y, &r, &g, &b);
-    return r + g + b > 0;
-}
-
-int litPixels(const Capture& c, const Rect& a) {
-    if (c.bgr.empty()) return -1;
-    int count = 0;
-    for (int y = a.y0; y < a.y1; ++y)
-        for (int x = a.x0; x < a.x1; ++x) count += lit(c, x, y);
-    return count;
-}
-
-int area(const Rect& a) { return (a.x1 - a.x0) * (a.y1 - a.y0); }
+int area(const Rect& a) { return a.area(); }
 
 // Pixels of the rectangle whose colours differ between two snapshots of the same size.
 int changedPixels(const Capture& a, const Capture& b, const Rect& r) {

@@ -5,31 +5,12 @@
 #include <cstdio>
 #include <string>
 
+#include "capture_pixels.h"
 #include "program_run.h"
 
 namespace {
 
-bool isBlack(const Capture& c, int x, int y) {
-    if (x < 0 || y < 0 || x >= c.width || y >= c.height || c.bgr.empty()) return false;
-    int r, g, b;
-    c.pixelFromTop(x, y, &r, &g, &b);
-    return r + g + b == 0;
-}
-
-// Counts the non-black pixels of a rectangle given from the top-left of the window.
-int litPixels(const Capture& c, int x0, int y0, int x1, int y1) {
-    if (c.bgr.empty()) return -1;
-    int lit = 0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) lit += !isBlack(c, x, y);
-    return lit;
-}
-
-Capture capture(const std::string& path) {
-    Capture c;
-    EXPECT_TRUE(readCapture(path, &c)) << path;
-    return c;
-}
+Capture capture(const std::string& path) { return loadCapture(path); }
 
 // The grid scene draws nothing in 2D; with the 3D drawing off only the shell's menus remain.
 void showOnlyTheShell(ProgramRun& run) {
@@ -71,11 +52,11 @@ TEST(ShellEndToEnd, TitleSystemMenuSnapshotsAndEscape) {
     // Ten items of 128 x 16 stacked from 5 pixels below the top, 5 from the right edge.
     for (int item = 0; item < 10; ++item) {
         int top = 5 + 20 * item;
-        EXPECT_GT(litPixels(c, 668, top + 2, 794, top + 14), 600) << "item " << item;
+        EXPECT_GT(litPixels(c, {668, top + 2, 794, top + 14}), 600) << "item " << item;
     }
-    EXPECT_EQ(litPixels(c, 400, 0, 660, 220), 0);     // left of the menu
-    EXPECT_EQ(litPixels(c, 668, 210, 794, 300), 0);   // below it
-    EXPECT_GT(litPixels(c, 740, 580, 800, 600), 20);  // the frame-rate text, bottom right
+    EXPECT_EQ(litPixels(c, {400, 0, 660, 220}), 0);     // left of the menu
+    EXPECT_EQ(litPixels(c, {668, 210, 794, 300}), 0);   // below it
+    EXPECT_GT(litPixels(c, {740, 580, 800, 600}), 20);  // the frame-rate text, bottom right
 
     run.key("Escape");
     EXPECT_EQ(run.waitExit(10), 0);
@@ -106,10 +87,10 @@ TEST(ShellEndToEnd, HiddenOverlayComesBackWithAClick) {
     ProgramRun run({"-s"});
     run.key("F5");
     Capture hidden = capture(run.snapshot());
-    EXPECT_EQ(litPixels(hidden, 660, 0, 800, 220), 0);
+    EXPECT_EQ(litPixels(hidden, {660, 0, 800, 220}), 0);
     run.click(100, 500);
     Capture back = capture(run.snapshot());
-    EXPECT_GT(litPixels(back, 668, 7, 794, 19), 600);
+    EXPECT_GT(litPixels(back, {668, 7, 794, 19}), 600);
 }
 
 TEST(ShellEndToEnd, RecordingWritesEveryFrameOnlyWhenAllowed) {
@@ -143,11 +124,11 @@ TEST(ShellEndToEnd, ResizedWindowMovesTheMenu) {
     ASSERT_EQ(c.width, 300);
     ASSERT_EQ(c.height, 200);
     // The first item's lower-left corner is at (167, 179), y counted upwards: rows 5..20 from the top.
-    EXPECT_FALSE(isBlack(c, 168, 199 - 180));
-    EXPECT_FALSE(isBlack(c, 294, 199 - 193));
-    EXPECT_TRUE(isBlack(c, 165, 199 - 185));
-    EXPECT_TRUE(isBlack(c, 200, 199 - 177));
-    EXPECT_TRUE(isBlack(c, 200, 199 - 197));
+    EXPECT_TRUE(isLit(c, 168, 199 - 180));
+    EXPECT_TRUE(isLit(c, 294, 199 - 193));
+    EXPECT_FALSE(isLit(c, 165, 199 - 185));
+    EXPECT_FALSE(isLit(c, 200, 199 - 177));
+    EXPECT_FALSE(isLit(c, 200, 199 - 197));
 }
 
 void answerWelcomeBox(ProgramRun& run, const char* key) {
@@ -186,7 +167,7 @@ TEST(ShellEndToEnd, GameModeTheDisplayCannotSetFallsBackToAWindow) {
     Capture c = capture(run.snapshot());
     EXPECT_EQ(c.width, 640);
     EXPECT_EQ(c.height, 480);
-    EXPECT_GT(litPixels(c, 508, 7, 634, 19), 600);  // the system menu, top right
+    EXPECT_GT(litPixels(c, {508, 7, 634, 19}), 600);  // the system menu, top right
     run.key("Escape");
     EXPECT_EQ(run.waitExit(10), 0);
 }

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "capture_pixels.h"
 #include "program_run.h"
 
 namespace {
@@ -19,11 +20,7 @@ constexpr int bodiesY = windowHeight - 105;
 constexpr int trailsY = windowHeight - 85;
 constexpr int starsY = windowHeight - 65;
 
-Capture capture(const std::string& path) {
-    Capture c;
-    EXPECT_TRUE(readCapture(path, &c)) << path;
-    return c;
-}
+Capture capture(const std::string& path) { return loadCapture(path); }
 
 // Outside the scene's panel (bottom left), the system menu (top right) and the frame-rate text.
 bool inScene(int x, int y) {

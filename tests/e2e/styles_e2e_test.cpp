@@ -6,23 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "capture_pixels.h"
 #include "program_run.h"
 
 namespace {
 
-// Lit pixels right of the panel's style sheets and left of the system menu (from the top left).
-int modelPixels(const std::string& path) {
-    Capture c;
-    if (!readCapture(path, &c)) return -1;
-    int count = 0;
-    for (int y = 25; y < 600; ++y)
-        for (int x = 270; x < 660; ++x) {
-            int r, g, b;
-            c.pixelFromTop(x, y, &r, &g, &b);
-            count += r + g + b > 0;
-        }
-    return count;
-}
+// Lit pixels right of the panel's style sheets and left of the system menu.
+int modelPixels(const Capture& c) { return litPixels(c, PixelRect{270, 25, 660, 600}); }
+
+// The model turns: a flat net, or a thin one, may be edge-on at the moment of a snapshot.
+int modelPixelsAtBest(ProgramRun& run) { return bestSnapshotCount(run, modelPixels, 2000); }
 
 // Panel sliders of the three animated styles, clicked near their right end: amount about 0.95.
 void setAmount(ProgramRun& run, int sliderTopFromTop) {
@@ -39,19 +32,19 @@ TEST(StylesEndToEnd, EveryStyleDrawsTheTellingModels) {
         for (; at < model; ++at) run.key("period");
         SCOPED_TRACE(model);
         run.key("U");
-        EXPECT_GT(modelPixels(run.snapshot()), 2000) << "dual";
+        EXPECT_GT(modelPixelsAtBest(run), 2000) << "dual";
         run.key("U");
         run.key("m");
         setAmount(run, 600 - 469 - 16);
-        EXPECT_GT(modelPixels(run.snapshot()), 2000) << "morph";
+        EXPECT_GT(modelPixelsAtBest(run), 2000) << "morph";
         run.key("m");
         run.key("t");
         setAmount(run, 600 - 433 - 16);
-        EXPECT_GT(modelPixels(run.snapshot()), 2000) << "truncation";
+        EXPECT_GT(modelPixelsAtBest(run), 2000) << "truncation";
         run.key("t");
         run.key("n");
         setAmount(run, 600 - 397 - 16);
-        EXPECT_GT(modelPixels(run.snapshot()), 2000) << "net";
+        EXPECT_GT(modelPixelsAtBest(run), 2000) << "net";
         run.key("n");
     }
     run.key("Escape");
