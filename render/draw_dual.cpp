@@ -24,8 +24,7 @@ void drawDualVerts(const PolyRenderable& r, double s) {
     const UniformPoly* model = r.model;
     int mode = r.modesD.vertMode;
     if (mode == 0) materialRGB(1, 0.75f, 0);
-    if (mode == 2) materialGrey(0);
-    if (mode == 3) materialGrey(1);
+    materialForGreyMode(mode);
     for (int f = 0; f < model->numFaces; ++f) {
         if (hemispherical(model, f)) continue;
         const Vector3& d = pointAt(model->dvertCoordsList, f);
@@ -68,8 +67,7 @@ void dualEdgeEnds(const UniformPoly* model, int e, Vector3* p0, Vector3* p1) {
 void drawDualEdges(const PolyRenderable& r, double s) {
     const UniformPoly* model = r.model;
     int mode = r.modesD.edgeMode;
-    if (mode == 2) materialGrey(0);
-    if (mode == 3) materialGrey(1);
+    materialForGreyMode(mode);
     double ratio = r.vertEdgeSize / 3;
     for (int e = 0; e < model->numEdges; ++e) {
         const Vector3& n = pointAt(model->edgeNormsList, e);
@@ -77,15 +75,7 @@ void drawDualEdges(const PolyRenderable& r, double s) {
         dualEdgeEnds(model, e, &p0, &p1);
         glPushMatrix();
         translateScaled(s * r.explode, n);
-        if (mode == 0) {
-            const int* faces = model->edgeFacesList->getListItemsPtr(e);
-            materialColour(r.pairColour[shapeOfFace(model, faces[0])][shapeOfFace(model, faces[1])]);
-            drawStick(p0, p1, n, s, ratio);
-        } else if (mode == 1) {
-            drawStickColoured(p0, p1, n, s, ratio);
-        } else {
-            drawStick(p0, p1, n, s, ratio);
-        }
+        r.drawEdgeStick(mode, e, p0, p1, n, s, ratio);
         glPopMatrix();
     }
 }

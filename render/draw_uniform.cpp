@@ -8,17 +8,14 @@
 #include "render/materials.h"
 #include "render/poly_renderable.h"
 #include "render/sticks.h"
+#include "render/style_points.h"
 #include "render/tints.h"
 
 namespace {
 
-void translateScaled(double t, const double* v) {
-    glTranslatef(static_cast<float>(t * v[0]), static_cast<float>(t * v[1]), static_cast<float>(t * v[2]));
-}
-
-void rotateAbout(double degrees, const double* axis) {
-    glRotatef(static_cast<float>(degrees), static_cast<float>(axis[0]), static_cast<float>(axis[1]),
-              static_cast<float>(axis[2]));
+void rotateAbout(double degrees, const Vector3& axis) {
+    glRotatef(static_cast<float>(degrees), static_cast<float>(axis.x), static_cast<float>(axis.y),
+              static_cast<float>(axis.z));
 }
 
 }  // namespace
@@ -45,7 +42,7 @@ void PolyRenderable::drawUFaces(double s) {
         if (!typeVisible[type.shapeIndex]) continue;
         bool moved = model->faceHemiFlags[i] != 1;
         if (moved) {
-            const double* centre = model->faceCoordsList->getListItemsPtr(i);
+            const Vector3& centre = pointAt(model->faceCoordsList, i);
             glPushMatrix();
             translateScaled(s * explode, centre);
             rotateAbout(spin * 360 / type.n, centre);
@@ -58,10 +55,9 @@ void PolyRenderable::drawUFaces(double s) {
 void PolyRenderable::drawUVerts(double s) {
     int mode = modesU.vertMode;
     if (mode == 0) materialRGB(0, 0.75f, 1);
-    if (mode == 2) materialGrey(0);
-    if (mode == 3) materialGrey(1);
+    materialForGreyMode(mode);
     for (int v = 0; v < model->numVerts; ++v) {
-        const Vector3& p = *asVector3(model->vertCoordsList->getListItemsPtr(v));
+        const Vector3& p = pointAt(model->vertCoordsList, v);
         if (mode == 1) {
             RGBA tint;
             vertexTint(p, tint);
@@ -76,29 +72,18 @@ void PolyRenderable::drawUVerts(double s) {
 // An edge has a two-fold symmetry, so spin 1 turns its stick by half a turn.
 void PolyRenderable::drawUEdges(double s) {
     int mode = modesU.edgeMode;
-    if (mode == 2) materialGrey(0);
-    if (mode == 3) materialGrey(1);
+    materialForGreyMode(mode);
     double ratio = vertEdgeSize / 3;
     for (int e = 0; e < model->numEdges; ++e) {
-        const double* mid = model->edgeCoordsList->getListItemsPtr(e);
+        const Vector3& mid = pointAt(model->edgeCoordsList, e);
         const int* ends = model->edgeVertsList->getListItemsPtr(e);
-        const Vector3& p0 = *asVector3(model->vertCoordsList->getListItemsPtr(ends[0]));
-        const Vector3& p1 = *asVector3(model->vertCoordsList->getListItemsPtr(ends[1]));
-        const Vector3& n = *asVector3(model->edgeNormsList->getListItemsPtr(e));
+        const Vector3& p0 = pointAt(model->vertCoordsList, ends[0]);
+        const Vector3& p1 = pointAt(model->vertCoordsList, ends[1]);
+        const Vector3& n = pointAt(model->edgeNormsList, e);
         glPushMatrix();
         translateScaled(s * explode, mid);
         rotateAbout(spin * 180, mid);
-        if (mode == 0) {
-            const int* faces = model->edgeFacesList->getListItemsPtr(e);
-            int k0 = model->faceTypesList->getListItemsPtr(faces[0])[0].shapeIndex;
-            int k1 = model->faceTypesList->getListItemsPtr(faces[1])[0].shapeIndex;
-            materialColour(pairColour[k0][k1]);
-            drawStick(p0, p1, n, s, ratio);
-        } else if (mode == 1) {
-            drawStickColoured(p0, p1, n, s, ratio);
-        } else {
-            drawStick(p0, p1, n, s, ratio);
-        }
+        drawEdgeStick(mode, e, p0, p1, n, s, ratio);
         glPopMatrix();
     }
 }

@@ -8,12 +8,7 @@
 #include "render/face_textures.h"
 #include "render/materials.h"
 #include "render/poly_renderable.h"
-
-namespace {
-
-void scaledVertex(double s, const double* p) { glVertex3d(s * p[0], s * p[1], s * p[2]); }
-
-}  // namespace
+#include "render/style_points.h"
 
 void PolyRenderable::faceFan(int i, double s, const ColourModes& modes, bool withTexture) {
     const Rational& type = model->faceTypesList->getListItemsPtr(i)[0];
@@ -29,12 +24,12 @@ void PolyRenderable::faceFan(int i, double s, const ColourModes& modes, bool wit
     applyColourMode(modes.faceMode, typeColour, faceColour, k, i);
     glNormal3dv(normal);
     if (tex) glTexCoord2d(0.5, 0.5);
-    scaledVertex(s, centre);
+    vertexScaled(s, *asVector3(centre));
     if (modes.shade != 0) applyColourMode(modes.faceMode2, typeColour2, faceColour2, k, i);
     for (int j = 0; j <= count; ++j) {
         int point = j < count ? j : 0;  // the first rim point again closes the fan
         if (tex) glTexCoord2d(tex[2 * point], tex[2 * point + 1]);
-        scaledVertex(s, model->sfanCoordsList->getListItemsPtr(rim[point]));
+        vertexScaled(s, pointAt(model->sfanCoordsList, rim[point]));
     }
     glEnd();
 }

@@ -16,6 +16,11 @@ void materialSpecular(float s) {
     glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, specular);
 }
 
+void materialForGreyMode(int mode) {
+    if (mode == 2) materialGrey(0);
+    if (mode == 3) materialGrey(1);
+}
+
 void applyColourMode(int mode, const RGBA* typeTable, const RGBA* faceTable, int shape, int face) {
     switch (mode) {
         case 0: materialColour(typeTable[shape]); break;

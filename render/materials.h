@@ -7,5 +7,8 @@ void materialRGB(float r, float g, float b);
 void materialColour(const float* rgba);
 void materialSpecular(float s);
 
+// Modes 2 and 3 set black and white; other modes leave the material as it is.
+void materialForGreyMode(int mode);
+
 // mode 0: typeTable[shape]; 1: faceTable[face]; 2: black; 3: white; any other mode: no call.
 void applyColourMode(int mode, const RGBA* typeTable, const RGBA* faceTable, int shape, int face);

@@ -22,8 +22,7 @@ struct BallKind {
 void drawBalls(const MorphScene& m, const BallKind& kind, double radius) {
     int mode = m.r.modesUD.vertMode;
     if (mode == 0) materialRGB(kind.r, kind.g, kind.b);
-    if (mode == 2) materialGrey(0);
-    if (mode == 3) materialGrey(1);
+    materialForGreyMode(mode);
     for (int i = 0; i < kind.count; ++i) {
         const Vector3& p = pointAt(kind.points, i);
         if (mode == 1) {

@@ -60,12 +60,6 @@ private:
     StickColour colour;
 };
 
-// The current material for modes 2 and 3 (black, white); nothing for other modes.
-void presetMaterial(int mode) {
-    if (mode == 2) materialGrey(0);
-    if (mode == 3) materialGrey(1);
-}
-
 }  // namespace
 
 // Three sets: vertex points to edge midpoints, face points to corners, face points to edge
@@ -74,7 +68,7 @@ void drawMorphGradientSticks(const MorphScene& m) {
     const UniformPoly* model = m.r.model;
     int mode = m.r.modesUD.edgeMode;
     double ratio = m.r.vertEdgeSize / 3;
-    presetMaterial(mode);
+    materialForGreyMode(mode);
     MorphSticks sticks(m, mode == 1 ? StickColour::coloured : StickColour::plain);
     if (mode == 0) materialRGB(1, 0.75f, 0);
     sticks.vertexToEdges(ratio);
@@ -99,7 +93,7 @@ void drawMorphBlendSticks(const MorphScene& m) {
     const UniformPoly* model = m.r.model;
     int mode = m.r.modesUD.edgeMode;
     double ratio = m.r.vertEdgeSize / 3;
-    presetMaterial(mode);
+    materialForGreyMode(mode);
     MorphSticks sticks(m, mode == 1 ? StickColour::coloured : StickColour::plain);
     if (mode == 0) materialRGB(1, 0.75f, 0);
     sticks.vertexToEdges((1 - m.t) * ratio);

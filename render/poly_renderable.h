@@ -2,6 +2,7 @@
 // One catalogue polyhedron ready for drawing, with every drawing setting: which styles and
 // elements are drawn, colour modes and tables, sizes, explode and spin, and the morph,
 // truncation and net amounts with their animation state. Scenes set the fields directly.
+#include "model/vector3.h"
 #include "render/colour_modes.h"
 
 class UniformPoly;
@@ -75,6 +76,11 @@ public:
     ColourModes modesUN;
     ColourModes modesU;
     ColourModes modesD;
+
+    // Edge e's stick from p0 to p1 in an edge colour mode: 0 in the pair colour of the shapes of
+    // the edge's two faces, 1 blended from the tints of its ends, others in the current material.
+    void drawEdgeStick(int mode, int e, const Vector3& p0, const Vector3& p1, const Vector3& n, double s,
+                       double ratio) const;
 
 private:
     void resetSettings();

@@ -15,16 +15,10 @@
 #include "model/star_orders.h"
 #include "model/uniform_poly.h"
 #include "shell/report_log.h"
+#include "tests/support/fatal_report.h"
 #include "textures/picture_loading.h"
 
 namespace {
-
-std::string readWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 // Copies a corpus file into the scratch folder; false when it does not exist.
 bool copyFixture(const std::string& from, const std::string& to) {
@@ -44,21 +38,6 @@ std::set<std::string> filesIn(const std::string& folder) {
     }
     closedir(dir);
     return names;
-}
-
-// Runs body in a child that must exit with code 0; returns what it wrote to its report.
-template <typename Body>
-std::string childReport(const std::string& name, Body body) {
-    std::string path = name + ".report.txt";
-    reportOpen(path.c_str());
-    EXPECT_EXIT(
-        {
-            body();
-            std::exit(3);
-        },
-        ::testing::ExitedWithCode(0), "")
-        << name;
-    return readWholeFile(path);
 }
 
 struct DataCase {
@@ -141,7 +120,7 @@ TEST(MalformedDataFiles, EachEndsWithItsNamedReason) {
     for (const DataCase& c : dataCases) {
         ASSERT_TRUE(copyFixture(std::string("poly/") + c.file, c.file)) << c.file;
         std::string expected = c.namesFile ? std::string(c.file) + " : " + c.message + "\n\n" : c.message + std::string("\n");
-        EXPECT_EQ(childReport(c.file, [&] { UniformPoly poly(starOrders, c.file); }), expected) << c.file;
+        EXPECT_EQ(fatalReport(c.file, [&] { UniformPoly poly(starOrders, c.file); }), expected) << c.file;
     }
 }
 
@@ -186,7 +165,7 @@ TEST(MalformedPictures, EachIsRefusedOrLoadedOpaqueWithItsReportLines) {
         const std::string name = c.name;
         ASSERT_TRUE(copyFixture("tga/" + name + ".tga", name + ".tga")) << name;
         copyFixture("tga/" + name + "a.tga", name + "a.tga");
-        std::string report = childReport(name, [&] {
+        std::string report = fatalReport(name, [&] {
             TextureRegistry registry;
             int* glyphWidths = nullptr;
             int id = c.font ? loadFontInto(registry, name.c_str(), glyphWidths, checkUpload)

@@ -11,13 +11,7 @@
 #include "model/uniform_poly.h"
 #include "model/vector3.h"
 #include "shell/report_log.h"
-
-inline std::string readWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
+#include "tests/support/fatal_report.h"
 
 inline void writeWholeFile(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -35,22 +29,6 @@ inline const StarOrderTable* sharedStarOrders() {
 inline UniformPoly* loadFixture(const std::string& name) {
     reportOpen((name + ".report.txt").c_str());
     return new UniformPoly(sharedStarOrders(), fixturePath(name).c_str());
-}
-
-// Runs body in a child process that must end through fatalError (exit code 0) and returns what
-// the child wrote to its report.
-template <typename Body>
-std::string fatalReport(const std::string& name, Body body) {
-    std::string path = name + ".report.txt";
-    reportOpen(path.c_str());
-    EXPECT_EXIT(
-        {
-            body();
-            std::exit(3);
-        },
-        ::testing::ExitedWithCode(0), "")
-        << name;
-    return readWholeFile(path);
 }
 
 inline const Vector3& coordOf(const DoubleList* list, int slot) { return *asVector3(list->getListItemsPtr(slot)); }

@@ -10,27 +10,13 @@
 #include "render/poly_rend.h"
 #include "render/poly_renderable.h"
 #include "shell/report_log.h"
+#include "tests/support/fatal_report.h"
 
 namespace {
 
 PolyCatalogue* catalogue() {
     static PolyCatalogue* loaded = new PolyCatalogue(109, ZV_DATA_DIR "/uniforms");
     return loaded;
-}
-
-std::string fileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-// Runs body in a child that must end through fatalError; returns what it wrote to the report.
-std::string fatalReport(const std::string& name, const std::function<void()>& body) {
-    std::string path = name + ".report.txt";
-    reportOpen(path.c_str());
-    EXPECT_EXIT({ body(); std::exit(3); }, ::testing::ExitedWithCode(0), "") << name;
-    return fileText(path);
 }
 
 TEST(PolyRend, EndsTheProgramOnNegativeOrEmptySlots) {

@@ -9,15 +9,6 @@
 
 namespace {
 
-// Runs body in a child process that must end through fatalError with exit code 0, then returns
-// what the child wrote to the report.
-template <typename Body>
-std::string fatalReport(const char* name, Body body) {
-    ScratchReport report(name);
-    EXPECT_EXIT({ body(); std::exit(3); }, ::testing::ExitedWithCode(0), "");
-    return report.text();
-}
-
 TEST(FatalError, WritesItsPiecesWithoutSeparatorAndExitsWithZero) {
     EXPECT_EQ(fatalReport("one", [] { fatalError("alpha"); }), "alpha\n");
     EXPECT_EQ(fatalReport("two", [] { fatalError("faceVertsList", " : ItemsList : getListItemsPtr : Range\n"); }),

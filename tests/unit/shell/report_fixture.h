@@ -5,13 +5,7 @@
 #include <string>
 
 #include "shell/report_log.h"
-
-inline std::string readWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
+#include "tests/support/fatal_report.h"
 
 // Each test that checks report lines starts a fresh report file of its own.
 struct ScratchReport {
