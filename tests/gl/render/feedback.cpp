@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "tests/support/test_lighting.h"
+
 namespace {
 
 std::vector<GLfloat> buffer(1 << 22);
@@ -19,22 +21,8 @@ void resetDrawingState() {
     glOrtho(-8, 8, -8, 8, -8, 8);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    const GLfloat zero[4] = {0, 0, 0, 1};
-    const GLfloat white[4] = {1, 1, 1, 1};
-    const GLfloat alongZ[4] = {0, 0, 1, 0};
-    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, zero);
-    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
-    glLightfv(GL_LIGHT0, GL_AMBIENT, zero);
-    glLightfv(GL_LIGHT0, GL_SPECULAR, zero);
-    glLightfv(GL_LIGHT0, GL_DIFFUSE, white);
-    glLightfv(GL_LIGHT0, GL_POSITION, alongZ);
-    glEnable(GL_LIGHTING);
-    glEnable(GL_LIGHT0);
-    glShadeModel(GL_SMOOTH);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_TEXTURE_2D);
-    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    lightAlong({0, 0, 1}, true);
+    plainFilledPolygons();
     glDepthMask(GL_TRUE);
 }
 

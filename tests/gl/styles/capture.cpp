@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+#include "tests/support/test_lighting.h"
+
 namespace {
 
 std::vector<GLfloat> feedback(1 << 23);
@@ -44,22 +46,8 @@ void resetDrawingState(const Vector3& dir) {
     glLoadIdentity();
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    const GLfloat none[4] = {0, 0, 0, 1};
-    const GLfloat white[4] = {1, 1, 1, 1};
-    const GLfloat towards[4] = {static_cast<GLfloat>(dir.x), static_cast<GLfloat>(dir.y), static_cast<GLfloat>(dir.z), 0};
-    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, none);
-    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_FALSE);
-    glLightfv(GL_LIGHT0, GL_AMBIENT, none);
-    glLightfv(GL_LIGHT0, GL_SPECULAR, none);
-    glLightfv(GL_LIGHT0, GL_DIFFUSE, white);
-    glLightfv(GL_LIGHT0, GL_POSITION, towards);
-    glEnable(GL_LIGHTING);
-    glEnable(GL_LIGHT0);
-    glShadeModel(GL_SMOOTH);
-    glDisable(GL_TEXTURE_2D);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    lightAlong(dir, false);
+    plainFilledPolygons();
     glTexCoord4f(0, 0, 0, 1);
 }
 
