@@ -29,7 +29,7 @@ void writeList(const ItemsList<T>* list, SeenItems& seen, std::FILE* out) {
         std::fprintf(out, "(no list)\n");
         return;
     }
-    std::fprintf(out, "%s %d\n", list->name.c_str(), list->slotCount);
+    std::fprintf(out, "%s %d\n", list->name, list->slotCount);
     for (int i = 0; i < list->slotCount; ++i) {
         const Items<T>* items = list->lists[i];
         std::fprintf(out, "  %d", i);
@@ -42,7 +42,7 @@ void writeList(const ItemsList<T>* list, SeenItems& seen, std::FILE* out) {
             std::fprintf(out, " = %s\n", found->second.c_str());
             continue;
         }
-        seen[items] = list->name + " " + std::to_string(i);
+        seen[items] = std::string(list->name) + " " + std::to_string(i);
         writeItems(items, out);
         std::fprintf(out, "\n");
     }
