@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "shell/fatal_error.h"
 
@@ -30,19 +32,25 @@ static constexpr BlankTable BLANKS = makeBlankTable();
 
 static bool isBlank(char c) { return BLANKS.blank[static_cast<unsigned char>(c)]; }
 
-// The whole file in one buffer, sized from the file itself where it can be.
+// The whole file in one buffer, sized from the file itself: a regular file normally takes one
+// read, asked for a byte more than its size so that the short count shows its end.
 PolyFileReader::PolyFileReader(const char* path) : filePath(path) {
-    std::FILE* in = std::fopen(path, "rb");
-    if (!in) fatalError("File open fail\n");
+    int file = open(path, O_RDONLY | O_CLOEXEC);
+    if (file < 0) fatalError("File open fail\n");
     struct stat status;
-    if (fstat(fileno(in), &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
-        content.resize(static_cast<size_t>(status.st_size));
-        content.resize(std::fread(&content[0], 1, content.size(), in));
+    const bool regular = fstat(file, &status) == 0 && S_ISREG(status.st_mode);
+    content.resize(regular ? static_cast<size_t>(status.st_size) + 1 : 4096);
+    size_t have = 0;
+    for (;;) {
+        if (have == content.size()) content.resize(2 * have);
+        ssize_t got = read(file, &content[have], content.size() - have);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        have += static_cast<size_t>(got);
+        if (regular && have < content.size()) break;
     }
-    char buffer[1 << 12];
-    size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) content.append(buffer, got);
-    std::fclose(in);
+    content.resize(have);
+    close(file);
 }
 
 void PolyFileReader::fail(const std::string& text) const {
