@@ -114,7 +114,7 @@ static const char* skipBlanks(const char* at) {
 
 // An optional '-' and decimal digits, ending at a blank or the end of the file, within the
 // token length and the value range: everything else is left to the full reader.
-bool PolyFileReader::quickInt(int& value) {
+inline bool PolyFileReader::quickInt(int& value) {
     const char* const end = content.data() + content.size();
     const char* start = skipBlanks(content.data() + pos);
     const char* at = start;
@@ -133,7 +133,7 @@ bool PolyFileReader::quickInt(int& value) {
 
 // An optional '-', digits, and an optional '.' with more digits: the form of every coordinate.
 // Longer mantissas, exponents and everything else are left to the full reader.
-bool PolyFileReader::quickReal(double& value) {
+inline bool PolyFileReader::quickReal(double& value) {
     const char* const end = content.data() + content.size();
     const char* start = skipBlanks(content.data() + pos);
     const char* at = start;
