@@ -23,15 +23,21 @@ void UniformPoly::genMorph() {
 
     const int k = vertDegree;
     for (int i = 0; i < numVerts; ++i) {
+        const int* faces = vertFacesList->getListItemsPtr(i);
+        const int* edges = vertEdgesList->getListItemsPtr(i);
+        DoubleItems* vertexPoint = morphVertCoordsList->getList(i);
         for (int m = 0; m < k; ++m) {
-            int f = vertFacesList->getListItemsPtr(i)[m];
-            int t = 2 * (i * k + m);
-            int edges[2] = {vertEdgesList->getListItemsPtr(i)[m], vertEdgesList->getListItemsPtr(i)[(m + 1) % k]};
+            const int f = faces[m];
+            const int t = 2 * (i * k + m);
+            // Face m at the vertex lies between the edges to neighbours m and m + 1.
+            const int sides[2] = {edges[m], edges[m + 1 < k ? m + 1 : 0]};
+            DoubleItems* facePoint = morphFaceCoordsList->getList(f);
+            RationalItems* type = faceTypesList->getList(f);
             for (int s = 0; s < 2; ++s) {
-                morphTriVertCoordsList->setList(t + s, morphVertCoordsList->getList(i));
-                morphTriFaceCoordsList->setList(t + s, morphFaceCoordsList->getList(f));
-                morphTriEdgeCoordsList->setList(t + s, edgeCoordsList->getList(edges[s]));
-                morphTypesList->setList(t + s, faceTypesList->getList(f));
+                morphTriVertCoordsList->setList(t + s, vertexPoint);
+                morphTriFaceCoordsList->setList(t + s, facePoint);
+                morphTriEdgeCoordsList->setList(t + s, edgeCoordsList->getList(sides[s]));
+                morphTypesList->setList(t + s, type);
                 morphTriFaces[t + s] = f;
             }
         }

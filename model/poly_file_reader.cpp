@@ -6,6 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "shell/fatal_error.h"
 
 static const size_t MAX_INT_TOKEN = 15;
@@ -28,13 +32,25 @@ static constexpr BlankTable BLANKS = makeBlankTable();
 
 static bool isBlank(char c) { return BLANKS.blank[static_cast<unsigned char>(c)]; }
 
+// The whole file in one buffer, sized from the file itself: a regular file normally takes one
+// read, asked for a byte more than its size so that the short count shows its end.
 PolyFileReader::PolyFileReader(const char* path) : filePath(path) {
-    std::FILE* in = std::fopen(path, "rb");
-    if (!in) fatalError("File open fail\n");
-    char buffer[1 << 16];
-    size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) content.append(buffer, got);
-    std::fclose(in);
+    int file = open(path, O_RDONLY | O_CLOEXEC);
+    if (file < 0) fatalError("File open fail\n");
+    struct stat status;
+    const bool regular = fstat(file, &status) == 0 && S_ISREG(status.st_mode);
+    content.resize(regular ? static_cast<size_t>(status.st_size) + 1 : 4096);
+    size_t have = 0;
+    for (;;) {
+        if (have == content.size()) content.resize(2 * have);
+        ssize_t got = read(file, &content[have], content.size() - have);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        have += static_cast<size_t>(got);
+        if (regular && have < content.size()) break;
+    }
+    content.resize(have);
+    close(file);
 }
 
 void PolyFileReader::fail(const std::string& text) const {
@@ -79,7 +95,87 @@ static bool plainInteger(const char* start, size_t length, long long& value) {
     return true;
 }
 
+// Exact powers of ten: a decimal of at most 2^53 in its digits divided by one of these is the
+// nearest double to the decimal, the same value strtod gives.
+static const double EXACT_POWERS_OF_TEN[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+static const unsigned long long EXACT_MANTISSA_LIMIT = 1ULL << 53;
+static const int MAX_QUICK_DIGITS = 19;  // fewer than 20 digits cannot overflow 64 bits
+
+static bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The buffer ends with a terminating zero, which is neither a blank nor a digit, so the scans
+// below stop at the end of the file without a bounds check.
+static const char* skipBlanks(const char* at) {
+    while (isBlank(*at)) ++at;
+    return at;
+}
+
+// An optional '-' and decimal digits, ending at a blank or the end of the file, within the
+// token length and the value range: everything else is left to the full reader.
+inline bool PolyFileReader::quickInt(int& value) {
+    const char* const end = content.data() + content.size();
+    const char* start = skipBlanks(content.data() + pos);
+    const char* at = start;
+    const bool negative = *at == '-';
+    if (negative) ++at;
+    const char* digits = at;
+    unsigned long long magnitude = 0;
+    while (isDigit(*at)) magnitude = magnitude * 10 + static_cast<unsigned>(*at++ - '0');
+    if (at == digits || static_cast<size_t>(at - start) > MAX_INT_TOKEN) return false;
+    if (at != end && !isBlank(*at)) return false;
+    if (magnitude > 1000000000ULL) return false;
+    value = negative ? -static_cast<int>(magnitude) : static_cast<int>(magnitude);
+    pos = static_cast<size_t>(at - content.data());
+    return true;
+}
+
+// An optional '-', digits, and an optional '.' with more digits: the form of every coordinate.
+// Longer mantissas, exponents and everything else are left to the full reader.
+inline bool PolyFileReader::quickReal(double& value) {
+    const char* const end = content.data() + content.size();
+    const char* start = skipBlanks(content.data() + pos);
+    const char* at = start;
+    const bool negative = *at == '-';
+    if (negative) ++at;
+    unsigned long long mantissa = 0;
+    int digitCount = 0;
+    while (isDigit(*at) && digitCount < MAX_QUICK_DIGITS) {
+        mantissa = mantissa * 10 + static_cast<unsigned>(*at++ - '0');
+        ++digitCount;
+    }
+    if (digitCount == 0) return false;
+    int fractionDigits = 0;
+    if (*at == '.') {
+        ++at;
+        while (isDigit(*at) && digitCount < MAX_QUICK_DIGITS) {
+            mantissa = mantissa * 10 + static_cast<unsigned>(*at++ - '0');
+            ++digitCount;
+            ++fractionDigits;
+        }
+    }
+    if (static_cast<size_t>(at - start) > MAX_REAL_TOKEN || (at != end && !isBlank(*at))) return false;
+    if (mantissa > EXACT_MANTISSA_LIMIT || fractionDigits > 22) return false;
+    double magnitude = static_cast<double>(mantissa) / EXACT_POWERS_OF_TEN[fractionDigits];
+    value = negative ? -magnitude : magnitude;
+    pos = static_cast<size_t>(at - content.data());
+    return true;
+}
+
 int PolyFileReader::readInt(const char* what, int index) {
+    int value;
+    if (quickInt(value)) return value;
+    return readIntToken(what, index);
+}
+
+double PolyFileReader::readReal(const char* what, int index) {
+    double value;
+    if (quickReal(value)) return value;
+    return readRealToken(what, index);
+}
+
+int PolyFileReader::readIntToken(const char* what, int index) {
     const char* start;
     size_t length;
     if (!nextToken(start, length)) failToken("file ends early, expected", what, index);
@@ -100,7 +196,7 @@ int PolyFileReader::readInt(const char* what, int index) {
     return static_cast<int>(value);
 }
 
-double PolyFileReader::readReal(const char* what, int index) {
+double PolyFileReader::readRealToken(const char* what, int index) {
     const char* start;
     size_t length;
     if (!nextToken(start, length)) failToken("file ends early, expected", what, index);

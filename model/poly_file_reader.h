@@ -21,6 +21,11 @@ public:
 
 private:
     bool nextToken(const char*& start, size_t& length);
+    // The common forms, read in one pass; false (nothing consumed) for anything else.
+    bool quickInt(int& value);
+    bool quickReal(double& value);
+    int readIntToken(const char* what, int index);
+    double readRealToken(const char* what, int index);
     [[noreturn]] void failToken(const char* problem, const char* what, int index) const;
 
     std::string filePath;

@@ -88,7 +88,7 @@ void UniformPoly::genFaceEdges() {
         const int* fv = faceVertsList->getListItemsPtr(i);
         for (int j = 0; j < n; ++j) {
             int b = fv[j];
-            int c = fv[(j + 1) % n];
+            int c = fv[j + 1 < n ? j + 1 : 0];
             int lo = b < c ? b : c;
             int hi = b < c ? c : b;
             // Every side was checked to be an edge when the face was read; the edge numbered when

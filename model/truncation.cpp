@@ -57,8 +57,8 @@ void UniformPoly::genTruncationFaces() {
         if (listed[f] > n) std::cout << "error in truncation";
         IntItems* rim = new IntItems(2 * n, f);
         for (int p = 0; p < n; ++p) {
-            int prev = B[(p + n - 1) % n];
-            int next = B[(p + 1) % n];
+            int prev = B[p > 0 ? p - 1 : n - 1];
+            int next = B[p + 1 < n ? p + 1 : 0];
             rim->setItems(2 * p, B[p] * k + neighbourSlot(vertVertsList, k, B[p], prev));
             rim->setItems(2 * p + 1, B[p] * k + neighbourSlot(vertVertsList, k, B[p], next));
         }
@@ -93,6 +93,7 @@ static void fanNormal(const Vector3* centre, const Vector3* e, const Vector3* g,
 void UniformPoly::genTruncationNormals() {
     const int total = 3 * numVerts * vertDegree;
     truFaceNormsList = new DoubleList("truFaceNormsList", total);
+    auto point = [this](int t) { return asVector3(truVCoordsList->getListItemsPtr(t)); };
     int slot = 0;
     for (int f = 0; f < numFaces + numVerts; ++f) {
         const int* list = truFaceVertsList->getListItemsPtr(f);
@@ -101,14 +102,17 @@ void UniformPoly::genTruncationNormals() {
         if (f < numFaces) {
             centre = *asVector3(faceCoordsList->getListItemsPtr(f));
         } else {
-            for (int s = 0; s < count; ++s) add_to_vec(asVector3(truVCoordsList->getListItemsPtr(list[s])), &centre);
+            for (int s = 0; s < count; ++s) add_to_vec(point(list[s]), &centre);
             scale_vec_in_place(1.0 / count, &centre);
         }
+        // Each fan triangle joins the point of the one before it to the next point round the rim.
+        const Vector3* e = point(list[0]);
         for (int s = 0; s < count; ++s) {
+            const Vector3* g = point(list[s + 1 < count ? s + 1 : 0]);
             DoubleItems* normal = new DoubleItems(3, slot);
-            fanNormal(&centre, asVector3(truVCoordsList->getListItemsPtr(list[s])),
-                      asVector3(truVCoordsList->getListItemsPtr(list[(s + 1) % count])), normal);
+            fanNormal(&centre, e, g, normal);
             truFaceNormsList->setList(slot, normal);
+            e = g;
             ++slot;
         }
     }

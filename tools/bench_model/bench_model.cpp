@@ -1,6 +1,7 @@
 // Prints, for every polyhedron data file named on the command line, its counts and the mean
 // time to read it and run every derivation; "--catalogue DIR" times loading DIR/pol001.txt to
-// pol109.txt as start-up does.
+// pol109.txt as start-up does; "--dump DIR" writes every value of the 109 models of DIR to the
+// standard output, for comparing two builds of the loader.
 #include <chrono>
 #include <ctime>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include "model/poly_catalogue.h"
 #include "model/star_orders.h"
 #include "model/uniform_poly.h"
+#include "model_dump.h"
 #include "shell/report_log.h"
 
 // Wall-clock time, and the process's processor time, which other work on a busy machine
@@ -24,9 +26,14 @@ static void timeCatalogue(const char* folder, int repeats) {
                 seconds * 1e3 / repeats, repeats, cpuSeconds * 1e3 / repeats);
 }
 
+static void dumpCatalogue(const char* folder) {
+    PolyCatalogue* catalogue = new PolyCatalogue(109, folder);
+    for (int i = 0; i < catalogue->modelCount; ++i) dumpModel(*catalogue->polys[i], stdout);
+}
+
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: bench_model [-nCOUNT] FILE...\n");
+        std::fprintf(stderr, "usage: bench_model [-nCOUNT] [--catalogue DIR] [--dump DIR] FILE...\n");
         return 1;
     }
     reportOpen("bench_model.report.txt");
@@ -35,6 +42,10 @@ int main(int argc, char** argv) {
     for (int a = 1; a < argc; ++a) {
         if (std::string(argv[a]) == "--catalogue" && a + 1 < argc) {
             timeCatalogue(argv[++a], repeats);
+            continue;
+        }
+        if (std::string(argv[a]) == "--dump" && a + 1 < argc) {
+            dumpCatalogue(argv[++a]);
             continue;
         }
         if (argv[a][0] == '-' && argv[a][1] == 'n') {
