@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
 # Configures and builds into build/ (or $ZV_BUILD_DIR, type $ZV_BUILD_TYPE, default Release);
-# afterwards data/ holds every runtime file.
+# afterwards data/ holds every runtime file. A new build folder uses Ninja, which the install
+# script provides; a folder configured earlier keeps its generator.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ZV_BUILD_DIR:-$root/build}
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=${ZV_BUILD_TYPE:-Release} "$@" >/dev/null
+generator=()
+if [ ! -f "$build/CMakeCache.txt" ] && command -v ninja >/dev/null; then
+  generator=(-G Ninja)
+fi
+cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=${ZV_BUILD_TYPE:-Release} "$@" >/dev/null
 cmake --build "$build" -j"$(nproc)"
