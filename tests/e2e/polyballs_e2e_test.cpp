@@ -19,8 +19,6 @@ const Rect nameArea{269, 5, 400, 21};
 const Rect panelColumn{5, 30, 133, 595};  // every panel row below the top row
 const Rect topRow{7, 7, 260, 19};         // Main Menu and Style Sheet
 
-Capture capture(const std::string& path) { return loadCapture(path); }
-
 int area(const Rect& a) { return a.area(); }
 
 // Pixels of the rectangle whose colours differ between two snapshots of the same size.
@@ -41,7 +39,7 @@ int changedPixels(const Capture& a, const Capture& b, const Rect& r) {
 // Lets the program draw what the last event changed, then snapshots it.
 Capture settledSnapshot(ProgramRun& run) {
     sleepSeconds(0.3);
-    return capture(run.snapshot());
+    return loadCapture(run.snapshot());
 }
 
 // A click at the left end of the Rot Speed slider stops the turning, so that snapshots of

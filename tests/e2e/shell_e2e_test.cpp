@@ -10,8 +10,6 @@
 
 namespace {
 
-Capture capture(const std::string& path) { return loadCapture(path); }
-
 // The grid scene draws nothing in 2D; with the 3D drawing off only the shell's menus remain.
 void showOnlyTheShell(ProgramRun& run) {
     run.key("space");
@@ -45,7 +43,7 @@ TEST(ShellEndToEnd, TitleSystemMenuSnapshotsAndEscape) {
     EXPECT_TRUE(isCaptureName(baseName(second), "_00001.tga")) << second;
     EXPECT_EQ(run.captures().size(), 2u);
 
-    Capture c = capture(first);
+    Capture c = loadCapture(first);
     EXPECT_EQ(c.width, 800);
     EXPECT_EQ(c.height, 600);
     EXPECT_EQ(c.fileSize, 1440539u);
@@ -86,10 +84,10 @@ TEST(ShellEndToEnd, FatalErrorShowsTheBoxAndEndsWithZero) {
 TEST(ShellEndToEnd, HiddenOverlayComesBackWithAClick) {
     ProgramRun run({"-s"});
     run.key("F5");
-    Capture hidden = capture(run.snapshot());
+    Capture hidden = loadCapture(run.snapshot());
     EXPECT_EQ(litPixels(hidden, {660, 0, 800, 220}), 0);
     run.click(100, 500);
-    Capture back = capture(run.snapshot());
+    Capture back = loadCapture(run.snapshot());
     EXPECT_GT(litPixels(back, {668, 7, 794, 19}), 600);
 }
 
@@ -110,7 +108,7 @@ TEST(ShellEndToEnd, RecordingWritesEveryFrameOnlyWhenAllowed) {
     EXPECT_GE(recorded, 3u);
     sleepSeconds(1.0);
     EXPECT_EQ(run.captures().size(), recorded);
-    Capture c = capture(run.captures().front());
+    Capture c = loadCapture(run.captures().front());
     EXPECT_EQ(c.width, 320);
     EXPECT_EQ(c.height, 240);
 }
@@ -120,7 +118,7 @@ TEST(ShellEndToEnd, ResizedWindowMovesTheMenu) {
     showOnlyTheShell(run);
     run.xdo({"windowsize", "--sync", run.window, "300", "200"});
     sleepSeconds(0.5);
-    Capture c = capture(run.snapshot());
+    Capture c = loadCapture(run.snapshot());
     ASSERT_EQ(c.width, 300);
     ASSERT_EQ(c.height, 200);
     // The first item's lower-left corner is at (167, 179), y counted upwards: rows 5..20 from the top.
@@ -164,7 +162,7 @@ namespace {
 TEST(ShellEndToEnd, GameModeTheDisplayCannotSetFallsBackToAWindow) {
     ProgramRun run({"-s", "/G", "/X640", "/Y480"});  // a virtual display cannot change its mode
     EXPECT_TRUE(run.waitForReport("Game mode not available : 640x480:24@75, using a window\n", 5));
-    Capture c = capture(run.snapshot());
+    Capture c = loadCapture(run.snapshot());
     EXPECT_EQ(c.width, 640);
     EXPECT_EQ(c.height, 480);
     EXPECT_GT(litPixels(c, {508, 7, 634, 19}), 600);  // the system menu, top right

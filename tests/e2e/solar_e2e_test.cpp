@@ -20,8 +20,6 @@ constexpr int bodiesY = windowHeight - 105;
 constexpr int trailsY = windowHeight - 85;
 constexpr int starsY = windowHeight - 65;
 
-Capture capture(const std::string& path) { return loadCapture(path); }
-
 // Outside the scene's panel (bottom left), the system menu (top right) and the frame-rate text.
 bool inScene(int x, int y) {
     if (x < 140 && y > 455) return false;
@@ -84,18 +82,18 @@ protected:
         run.key("space");
         sleepSeconds(1.0);  // a few hundred simulated days: the trails have grown
     }
-    int litNow() { return sceneLitPixels(capture(run.snapshot())); }
+    int litNow() { return sceneLitPixels(loadCapture(run.snapshot())); }
 };
 
 TEST_F(SolarEndToEnd, StarsTrailsAndBodiesEachShowAlone) {
-    Capture all = capture(run.snapshot());
+    Capture all = loadCapture(run.snapshot());
     const int everything = sceneLitPixels(all);
     EXPECT_GT(everything, 1000);
     int r, g, b;
     all.pixelFromTop(panelX, bodiesY, &r, &g, &b);  // the panel is drawn
     EXPECT_GT(r + g + b, 0);
     run.key("F4");  // plain menus: the items are light blue boxes with their captions
-    capture(run.snapshot()).pixelFromTop(120, bodiesY, &r, &g, &b);
+    loadCapture(run.snapshot()).pixelFromTop(120, bodiesY, &r, &g, &b);
     EXPECT_NEAR(r, 128, 1);
     EXPECT_NEAR(g, 128, 1);
     EXPECT_EQ(b, 255);
@@ -122,11 +120,11 @@ TEST_F(SolarEndToEnd, StarsTrailsAndBodiesEachShowAlone) {
 TEST_F(SolarEndToEnd, RGivesTheBodiesNewLooks) {
     run.click(panelX, trailsY);
     run.click(panelX, starsY);
-    const auto first = colourSpread(capture(run.snapshot()));
-    const auto again = colourSpread(capture(run.snapshot()));
+    const auto first = colourSpread(loadCapture(run.snapshot()));
+    const auto again = colourSpread(loadCapture(run.snapshot()));
     run.key("r");
     sleepSeconds(0.3);
-    const auto renewed = colourSpread(capture(run.snapshot()));
+    const auto renewed = colourSpread(loadCapture(run.snapshot()));
     ASSERT_GT(first.size(), 2u);  // some body is in view
     ASSERT_GT(renewed.size(), 2u);
     const double kept = overlap(first, again);

@@ -12,10 +12,10 @@
 namespace {
 
 // Lit pixels right of the panel's style sheets and left of the system menu.
-int modelPixels(const Capture& c) { return litPixels(c, PixelRect{270, 25, 660, 600}); }
+int styleViewPixels(const Capture& c) { return litPixels(c, PixelRect{270, 25, 660, 600}); }
 
 // The model turns: a flat net, or a thin one, may be edge-on at the moment of a snapshot.
-int modelPixelsAtBest(ProgramRun& run) { return bestSnapshotCount(run, modelPixels, 2000); }
+int modelPixelsAtBest(ProgramRun& run) { return bestSnapshotCount(run, styleViewPixels, 2000); }
 
 // Panel sliders of the three animated styles, clicked near their right end: amount about 0.95.
 void setAmount(ProgramRun& run, int sliderTopFromTop) {

@@ -116,3 +116,11 @@ bool sameColour(const float* got, const float* want, float tol) {
         if (std::fabs(got[c] - want[c]) > tol) return false;
     return true;
 }
+
+double triangleArea(const CapturedPolygon& tri) {
+    Vector3 a, b, n;
+    sub_vec(&tri.v[1].p, &tri.v[0].p, &a);
+    sub_vec(&tri.v[2].p, &tri.v[0].p, &b);
+    cross_vec(&a, &b, &n);
+    return 0.5 * vec_length(&n);
+}

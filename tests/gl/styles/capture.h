@@ -47,5 +47,14 @@ bool inPlane(const Vector3& p, const Vector3& q, const Vector3& n, double tol);
 // The OpenGL errors raised since the last call, as a count (each one reported to the test log).
 int glErrorCount();
 
+// p scaled by s.
+inline Vector3 scaled(double s, const Vector3& p) { return {s * p.x, s * p.y, s * p.z}; }
+// The area of a captured triangle.
+double triangleArea(const CapturedPolygon& tri);
+
+// Materials of the grey colour modes.
+constexpr float blackMaterial[4] = {0, 0, 0, 1};
+constexpr float whiteMaterial[4] = {1, 1, 1, 1};
+
 // The red, green and blue of got within tol of those of want.
 bool sameColour(const float* got, const float* want, float tol = 1e-3f);

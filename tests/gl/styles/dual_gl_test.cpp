@@ -11,8 +11,6 @@ namespace {
 
 const Vector3& dualVertex(const UniformPoly* m, int f) { return *asVector3(m->dvertCoordsList->getListItemsPtr(f)); }
 
-Vector3 scaled(double s, const Vector3& p) { return {s * p.x, s * p.y, s * p.z}; }
-
 void expectAt(const Vector3& got, const Vector3& want, const char* what, int i) {
     EXPECT_LT(distanceOf(got, want), 1e-5) << what << " of dual face " << i;
 }
@@ -114,11 +112,8 @@ struct DualColourCase {
     int faceMode, faceMode2, shade;
 };
 
-const float black[4] = {0, 0, 0, 1};
-const float white[4] = {1, 1, 1, 1};
-
 const float* modeColour(int mode, const float* byShape, const float* byFace) {
-    return mode == 0 ? byShape : mode == 1 ? byFace : mode == 2 ? black : white;
+    return mode == 0 ? byShape : mode == 1 ? byFace : mode == 2 ? blackMaterial : whiteMaterial;
 }
 
 // Each dual face is lit along its own normal, so its vertices show their materials exactly:

@@ -8,13 +8,10 @@
 #include "capture.h"
 #include "expected_polygons.h"
 #include "render/poly_renderable.h"
+#include "render/style_points.h"
 #include "test_models.h"
 
 namespace {
-
-const Vector3& at(const DoubleList* list, int i) { return *asVector3(list->getListItemsPtr(i)); }
-
-Vector3 scaled(double s, const Vector3& p) { return {s * p.x, s * p.y, s * p.z}; }
 
 PolyRenderable morphFaces(UniformPoly* m, double amount) {
     PolyRenderable r = nothingDrawn(m);
@@ -49,11 +46,11 @@ TEST(MorphStyle, TrianglesLieInTheModelsFacesAtZeroAndInTheDualsAtOne) {
                 ASSERT_EQ(m->vertFacesList->getListItemsPtr(v)[slot], f);
                 const CapturedPolygon& tri = c.polygons[i];
                 ASSERT_EQ(tri.v.size(), 3u);
-                expectNear(tri.v[0].p, scaled(s, at(dual ? m->dvertCoordsList : m->faceCoordsList, f)), what + " F");
-                expectNear(tri.v[1].p, scaled(s, at(dual ? m->dfaceCoordsList : m->vertCoordsList, v)), what + " V");
-                expectNear(tri.v[2].p, scaled(s, at(m->edgeCoordsList, e)), what + " E");
-                Vector3 origin = scaled(s, at(dual ? m->dfainCoordsList : m->faceCoordsList, dual ? v : f));
-                const Vector3& n = at(dual ? m->dfaceNormsList : m->faceNormsList, dual ? v : f);
+                expectNear(tri.v[0].p, scaled(s, pointAt(dual ? m->dvertCoordsList : m->faceCoordsList, f)), what + " F");
+                expectNear(tri.v[1].p, scaled(s, pointAt(dual ? m->dfaceCoordsList : m->vertCoordsList, v)), what + " V");
+                expectNear(tri.v[2].p, scaled(s, pointAt(m->edgeCoordsList, e)), what + " E");
+                Vector3 origin = scaled(s, pointAt(dual ? m->dfainCoordsList : m->faceCoordsList, dual ? v : f));
+                const Vector3& n = pointAt(dual ? m->dfaceNormsList : m->faceNormsList, dual ? v : f);
                 for (const CapturedVertex& corner : tri.v) EXPECT_TRUE(inPlane(corner.p, origin, n, 1e-5)) << what;
             }
         }
@@ -63,9 +60,6 @@ TEST(MorphStyle, TrianglesLieInTheModelsFacesAtZeroAndInTheDualsAtOne) {
 struct MorphColourCase {
     int faceMode, faceMode2, shade;
 };
-
-const float black[4] = {0, 0, 0, 1};
-const float white[4] = {1, 1, 1, 1};
 
 // The colour the case gives corner F (0), V (1) or E (2) of triangle i at t.
 void expectedColour(const PolyRenderable& r, const MorphColourCase& k, int i, int corner, float t, float* out) {
@@ -86,9 +80,9 @@ void expectedColour(const PolyRenderable& r, const MorphColourCase& k, int i, in
         for (int c = 0; c < 3; ++c) out[c] = (1 - t) * from[c] + t * to[c];
         return;
     }
-    const float* firsts[4] = {r.typeColour[shape], r.faceColour[p], black, white};
-    const float* seconds[4] = {r.typeColour2[shape], r.faceColour2[p], black, white};
-    const float* thirds[4] = {r.typeColour3[shape], r.faceColour3[p], black, white};
+    const float* firsts[4] = {r.typeColour[shape], r.faceColour[p], blackMaterial, whiteMaterial};
+    const float* seconds[4] = {r.typeColour2[shape], r.faceColour2[p], blackMaterial, whiteMaterial};
+    const float* thirds[4] = {r.typeColour3[shape], r.faceColour3[p], blackMaterial, whiteMaterial};
     fixed = firsts[k.faceMode];
     if (k.shade == 1 && corner == 1) fixed = seconds[k.faceMode2];
     if (k.shade == 1 && corner == 2) fixed = thirds[k.faceMode2];
@@ -112,7 +106,7 @@ TEST(MorphStyle, TriangleColoursFollowBothFamilies) {
         r.modesUD.shade = k.shade;
         m->setMorph(t);  // the normals to light along are those at t
         for (int i = 0; i < m->numMorphTris; i += 7) {
-            resetDrawingState(at(m->morphNormsList, i));
+            resetDrawingState(pointAt(m->morphNormsList, i));
             Capture c = capture([&] { r.drawUD(0.5); });
             ASSERT_EQ(c.polygons.size(), static_cast<size_t>(m->numMorphTris));
             for (int corner = 0; corner < 3; ++corner) {
@@ -138,20 +132,12 @@ TEST(MorphStyle, TexturedBlendReversesEvenTriangles) {
         ASSERT_EQ(c.polygons.size(), static_cast<size_t>(m->numMorphTris));
         for (int i = 0; i < m->numMorphTris; ++i) {
             bool reversed = shade == 2 && i % 2 == 0;
-            const Vector3& e = at(m->morphTriEdgeCoordsList, i);
+            const Vector3& e = pointAt(m->morphTriEdgeCoordsList, i);
             const CapturedPolygon& tri = c.polygons[i];
-            expectNear(tri.v[0].p, scaled(0.5, at(m->morphTriFaceCoordsList, i)), "F of " + std::to_string(i));
+            expectNear(tri.v[0].p, scaled(0.5, pointAt(m->morphTriFaceCoordsList, i)), "F of " + std::to_string(i));
             expectNear(tri.v[reversed ? 1 : 2].p, scaled(0.5, e), "E of " + std::to_string(i));
         }
     }
-}
-
-double area(const CapturedPolygon& tri) {
-    Vector3 a, b, n;
-    sub_vec(&tri.v[1].p, &tri.v[0].p, &a);
-    sub_vec(&tri.v[2].p, &tri.v[0].p, &b);
-    cross_vec(&a, &b, &n);
-    return 0.5 * vec_length(&n);
 }
 
 // In the blend family the polyhedron's sticks and balls thin away as t goes to 1 and the dual's
@@ -176,7 +162,7 @@ TEST(MorphStyle, BlendSticksAndBallsFollowT) {
             bool dualPart = part % 2 == 1;
             bool vanished = dualPart == (t == 0);
             double sum = 0;
-            for (int i = starts[part]; i < starts[part + 1]; ++i) sum += area(c.polygons[i]);
+            for (int i = starts[part]; i < starts[part + 1]; ++i) sum += triangleArea(c.polygons[i]);
             if (vanished) EXPECT_LT(sum, 1e-9) << "part " << part << " at t " << t;
             else EXPECT_GT(sum, 1e-4) << "part " << part << " at t " << t;
         }

@@ -9,11 +9,10 @@
 #include "capture.h"
 #include "model/net_node.h"
 #include "render/poly_renderable.h"
+#include "render/style_points.h"
 #include "test_models.h"
 
 namespace {
-
-const Vector3& at(const DoubleList* list, int i) { return *asVector3(list->getListItemsPtr(i)); }
 
 const char* const netFixtures[] = {"tetrahedron.txt", "cube.txt", "rhombicuboctahedron.txt",
                                    "small_stellated_dodecahedron.txt", "tetrahemihexahedron.txt"};
@@ -50,17 +49,9 @@ std::vector<WalkedFace> walkOrder(const UniformPoly* m) {
     return out;
 }
 
-double area(const CapturedPolygon& tri) {
-    Vector3 a, b, n;
-    sub_vec(&tri.v[1].p, &tri.v[0].p, &a);
-    sub_vec(&tri.v[2].p, &tri.v[0].p, &b);
-    cross_vec(&a, &b, &n);
-    return 0.5 * vec_length(&n);
-}
-
 double totalArea(const Capture& c) {
     double sum = 0;
-    for (const CapturedPolygon& tri : c.polygons) sum += area(tri);
+    for (const CapturedPolygon& tri : c.polygons) sum += triangleArea(tri);
     return sum;
 }
 
@@ -68,7 +59,7 @@ double totalArea(const Capture& c) {
 Vector3 planeNormal(const Capture& c, int first, int count) {
     int best = first;
     for (int t = first; t < first + count; ++t)
-        if (area(c.polygons[t]) > area(c.polygons[best])) best = t;
+        if (triangleArea(c.polygons[t]) > triangleArea(c.polygons[best])) best = t;
     const CapturedPolygon& tri = c.polygons[best];
     Vector3 a, b, n;
     sub_vec(&tri.v[1].p, &tri.v[0].p, &a);
@@ -91,8 +82,8 @@ TEST(NetStyle, FlatInThePlaneOfFaceZeroAtAmountOne) {
         ASSERT_EQ(open.polygons.size(), closed.polygons.size()) << name;
         const double s = 0.34 * size;
         Vector3 centre0;
-        scale_vec(s, &at(m->faceCoordsList, 0), &centre0);
-        const Vector3& n0 = at(m->faceNormsList, 0);
+        scale_vec(s, &pointAt(m->faceCoordsList, 0), &centre0);
+        const Vector3& n0 = pointAt(m->faceNormsList, 0);
         for (const Vector3& p : cornersOf(open)) EXPECT_TRUE(inPlane(p, centre0, n0, 2e-6)) << name;
         EXPECT_LT(distanceOf(open.polygons[0].v[0].p, centre0), 3e-6) << name;
         for (int t = 0; t < fanTriangles(m, 0); ++t)

@@ -7,17 +7,14 @@
 
 #include "capture.h"
 #include "render/poly_renderable.h"
+#include "render/style_points.h"
 #include "test_models.h"
 
 namespace {
 
-const Vector3& at(const DoubleList* list, int i) { return *asVector3(list->getListItemsPtr(i)); }
-
-Vector3 scaled(double s, const Vector3& p) { return {s * p.x, s * p.y, s * p.z}; }
-
 Vector3 midpoint(const UniformPoly* m, int a, int b) {
     Vector3 mid;
-    interpolate_vec(&at(m->vertCoordsList, a), &at(m->vertCoordsList, b), 0.5, &mid);
+    interpolate_vec(&pointAt(m->vertCoordsList, a), &pointAt(m->vertCoordsList, b), 0.5, &mid);
     return mid;
 }
 
@@ -57,13 +54,13 @@ TEST(TruncationStyle, CutsAtTheVerticesAtZeroAndAtTheMidpointsAtOne) {
                     const CapturedPolygon& tri = c.polygons[j];
                     Vector3 want[2];
                     if (amount == 0) {
-                        want[0] = at(m->vertCoordsList, here);
-                        want[1] = at(m->vertCoordsList, c2 % 2 ? next : here);
+                        want[0] = pointAt(m->vertCoordsList, here);
+                        want[1] = pointAt(m->vertCoordsList, c2 % 2 ? next : here);
                     } else {
                         want[0] = c2 % 2 ? midpoint(m, here, next) : midpoint(m, prev, here);
                         want[1] = midpoint(m, here, next);
                     }
-                    EXPECT_LT(distanceOf(tri.v[0].p, scaled(s, at(m->faceCoordsList, f))), 1e-5) << what;
+                    EXPECT_LT(distanceOf(tri.v[0].p, scaled(s, pointAt(m->faceCoordsList, f))), 1e-5) << what;
                     EXPECT_LT(distanceOf(tri.v[1].p, scaled(s, want[0])), 1e-5) << what;
                     EXPECT_LT(distanceOf(tri.v[2].p, scaled(s, want[1])), 1e-5) << what;
                 }
@@ -73,12 +70,12 @@ TEST(TruncationStyle, CutsAtTheVerticesAtZeroAndAtTheMidpointsAtOne) {
                 for (int c2 = 0; c2 < m->vertDegree; ++c2, ++j) {
                     const CapturedPolygon& tri = c.polygons[j];
                     int next = nb[(c2 + 1) % m->vertDegree];
-                    Vector3 want = amount == 0 ? at(m->vertCoordsList, i) : midpoint(m, i, nb[c2]);
+                    Vector3 want = amount == 0 ? pointAt(m->vertCoordsList, i) : midpoint(m, i, nb[c2]);
                     EXPECT_LT(distanceOf(tri.v[1].p, scaled(s, want)), 1e-5) << name << " vertex face " << i;
-                    want = amount == 0 ? at(m->vertCoordsList, i) : midpoint(m, i, next);
+                    want = amount == 0 ? pointAt(m->vertCoordsList, i) : midpoint(m, i, next);
                     EXPECT_LT(distanceOf(tri.v[2].p, scaled(s, want)), 1e-5) << name << " vertex face " << i;
                     if (amount == 0) {
-                        EXPECT_LT(distanceOf(tri.v[0].p, scaled(s, at(m->vertCoordsList, i))), 1e-5);
+                        EXPECT_LT(distanceOf(tri.v[0].p, scaled(s, pointAt(m->vertCoordsList, i))), 1e-5);
                     }
                 }
             }
@@ -118,9 +115,6 @@ TEST(TruncationStyle, EveryTriangleCarriesItsOwnNormal) {
     }
 }
 
-const float black[4] = {0, 0, 0, 1};
-const float white[4] = {1, 1, 1, 1};
-
 // Cut faces colour by shape or face number; new faces by their number of sides (mode 0: entry
 // vertDegree of the per-face table, shared by all) or by face number.
 TEST(TruncationStyle, CutAndNewFacesFollowTheColourModes) {
@@ -136,10 +130,10 @@ TEST(TruncationStyle, CutAndNewFacesFollowTheColourModes) {
             int count = m->truFaceVertsList->countAt(f);
             bool cut = f < m->numFaces;
             int shape = cut ? m->faceTypesList->getListItemsPtr(f)[0].shapeIndex : 0;
-            const float* firsts[4] = {cut ? r.typeColour[shape] : r.faceColour[m->vertDegree], r.faceColour[f], black, white};
-            const float* seconds[4] = {cut ? r.typeColour2[shape] : r.faceColour2[m->vertDegree], r.faceColour2[f], black, white};
+            const float* firsts[4] = {cut ? r.typeColour[shape] : r.faceColour[m->vertDegree], r.faceColour[f], blackMaterial, whiteMaterial};
+            const float* seconds[4] = {cut ? r.typeColour2[shape] : r.faceColour2[m->vertDegree], r.faceColour2[f], blackMaterial, whiteMaterial};
             for (int c2 = 0; c2 < count; ++c2, ++j) {
-                resetDrawingState(at(m->truFaceNormsList, j));
+                resetDrawingState(pointAt(m->truFaceNormsList, j));
                 Capture c = drawn(r, 0.5);
                 const CapturedPolygon& tri = c.polygons[j];
                 const float* rim = k[2] ? seconds[k[1]] : firsts[k[0]];

@@ -5,8 +5,6 @@
 
 namespace {
 
-const double S3 = 1 / std::sqrt(3.0);
-
 UniformPoly* loadRenumbered(const std::string& fixture, int polyNumber) {
     std::string text = readWholeFile(fixturePath(fixture));
     text = std::to_string(polyNumber) + text.substr(text.find(' '));

@@ -25,8 +25,6 @@ UniformPoly* loadVariant(const std::string& label, const std::string& fixture,
     return new UniformPoly(sharedStarOrders(), (label + ".txt").c_str());
 }
 
-const double S3 = 1 / std::sqrt(3.0);
-
 TEST(FaceCoords, CubeCentresNormalsAndEdgeMidpoints) {
     UniformPoly* cube = loadFixture("cube.txt");
     EXPECT_VEC_NEAR(coordOf(cube->faceCoordsList, 0), 0, 0, S3, 1e-12);

@@ -2,10 +2,12 @@
 // Shared helpers of the model tests: fixture loading, scratch reports and death-test capture.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "model/star_orders.h"
 #include "model/uniform_poly.h"
@@ -30,6 +32,14 @@ inline UniformPoly* loadFixture(const std::string& name) {
     reportOpen((name + ".report.txt").c_str());
     return new UniformPoly(sharedStarOrders(), fixturePath(name).c_str());
 }
+
+// The items of slot i of an integer list.
+inline std::vector<int> slotOf(const IntList* list, int i) {
+    return std::vector<int>(list->getListItemsPtr(i), list->getListItemsPtr(i) + list->lists[i]->itemCount);
+}
+
+// 1/√3: a coordinate of a unit cube's corner on the unit sphere.
+const double S3 = 1 / std::sqrt(3.0);
 
 inline const Vector3& coordOf(const DoubleList* list, int slot) { return *asVector3(list->getListItemsPtr(slot)); }
 

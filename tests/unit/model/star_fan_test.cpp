@@ -5,10 +5,6 @@
 
 namespace {
 
-std::vector<int> slotOf(const IntList* list, int i) {
-    return std::vector<int>(list->getListItemsPtr(i), list->getListItemsPtr(i) + list->lists[i]->itemCount);
-}
-
 TEST(StarFans, PentagramOutlineAndCrossingRadius) {
     UniformPoly* p = loadFixture("small_stellated_dodecahedron.txt");
     ASSERT_EQ(p->numFaces, 12);

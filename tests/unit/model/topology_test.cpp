@@ -5,10 +5,6 @@
 
 namespace {
 
-std::vector<int> slotOf(const IntList* list, int i) {
-    return std::vector<int>(list->getListItemsPtr(i), list->getListItemsPtr(i) + list->lists[i]->itemCount);
-}
-
 TEST(Topology, TetrahedronEdgeNumbering) {
     UniformPoly* tet = loadFixture("tetrahedron.txt");
     const std::vector<std::vector<int>> edges = {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}};

@@ -5,10 +5,6 @@
 
 namespace {
 
-std::vector<int> slotOf(const IntList* list, int i) {
-    return std::vector<int>(list->getListItemsPtr(i), list->getListItemsPtr(i) + list->lists[i]->itemCount);
-}
-
 TEST(Truncation, CubeCounts) {
     UniformPoly* cube = loadFixture("cube.txt");
     const int V = 8, F = 6, k = 3;
