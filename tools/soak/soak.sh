@@ -145,8 +145,9 @@ alive || fail "the program ended during the soak"
 echo -e "$((SECONDS - start))\t$(rss_kb)\t$(frames)" >>"$samples"
 total_frames=$(frames)
 
-# Told to quit: it must end by itself, with status 0.
-xdo key --window "$window" Escape
+# Told to quit: it must end by itself, with status 0. It may be gone before the key's release
+# reaches it, which xdotool reports as a bad window.
+xdo key --window "$window" Escape 2>/dev/null || true
 wait_for 60 bash -c "! kill -0 $program_pid 2>/dev/null"
 if alive; then fail "the program did not quit on Escape"; fi
 wait "$program_pid"
