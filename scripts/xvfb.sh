@@ -1,9 +1,11 @@
 # Sourced: start_xvfb starts a virtual X display of its own and exports DISPLAY; stop_xvfb ends it.
+# -noreset: by default the server resets whenever its last client leaves, and a test program that
+# connects during the reset fails to open the display.
 start_xvfb() {
   local fifo
   fifo=$(mktemp -u)
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
   ZV_XVFB_PID=$!
   local number
   read -r number <"$fifo"

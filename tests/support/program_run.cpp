@@ -120,7 +120,7 @@ void ProgramRun::startXvfb() {
     for (int n = first; n < first + 50; ++n) {
         if (fs::exists("/tmp/.X" + std::to_string(n) + "-lock")) continue;
         display = ":" + std::to_string(n);
-        xvfb = spawn({"Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, "", "");
+        xvfb = spawn({"Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"}, "", "");
         std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
         bool up = waitUntil(10, [&] {
             int status = 0;

@@ -58,7 +58,7 @@ cc -shared -fPIC -O2 -o "$work/frame_counter.so" "$root/tools/soak/frame_counter
 # A display of our own: Xvfb picks a free number and writes it to a pipe.
 fifo=$work/display.fifo
 mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
 xvfb_pid=$!
 read -r -t 15 number <"$fifo" || fail "no virtual display"
 export DISPLAY=:$number
