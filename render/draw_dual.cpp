@@ -27,15 +27,7 @@ void drawDualVerts(const PolyRenderable& r, double s) {
     materialForGreyMode(mode);
     for (int f = 0; f < model->numFaces; ++f) {
         if (hemispherical(model, f)) continue;
-        const Vector3& d = pointAt(model->dvertCoordsList, f);
-        if (mode == 1) {
-            RGBA tint;
-            faceTint(d, tint);
-            materialColour(tint);
-        }
-        Vector3 centre;
-        scale_vec(s * (r.explode + 1), &d, &centre);
-        drawBall(centre, s * r.vertEdgeSize);
+        drawTintedBall(pointAt(model->dvertCoordsList, f), s * (r.explode + 1), s * r.vertEdgeSize, mode, faceTint);
     }
 }
 

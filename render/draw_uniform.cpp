@@ -57,15 +57,7 @@ void PolyRenderable::drawUVerts(double s) {
     if (mode == 0) materialRGB(0, 0.75f, 1);
     materialForGreyMode(mode);
     for (int v = 0; v < model->numVerts; ++v) {
-        const Vector3& p = pointAt(model->vertCoordsList, v);
-        if (mode == 1) {
-            RGBA tint;
-            vertexTint(p, tint);
-            materialColour(tint);
-        }
-        Vector3 centre;
-        scale_vec(s * (explode + 1), &p, &centre);
-        drawBall(centre, s * vertEdgeSize);
+        drawTintedBall(pointAt(model->vertCoordsList, v), s * (explode + 1), s * vertEdgeSize, mode, vertexTint);
     }
 }
 

@@ -9,8 +9,6 @@
 
 namespace {
 
-using Tint = void (*)(const Vector3&, RGBA);
-
 // One kind of point: its list, its position tint and its fixed colour.
 struct BallKind {
     const DoubleList* points;
@@ -23,17 +21,7 @@ void drawBalls(const MorphScene& m, const BallKind& kind, double radius) {
     int mode = m.r.modesUD.vertMode;
     if (mode == 0) materialRGB(kind.r, kind.g, kind.b);
     materialForGreyMode(mode);
-    for (int i = 0; i < kind.count; ++i) {
-        const Vector3& p = pointAt(kind.points, i);
-        if (mode == 1) {
-            RGBA tint;
-            kind.tint(p, tint);
-            materialColour(tint);
-        }
-        Vector3 centre;
-        scale_vec(m.s, &p, &centre);
-        drawBall(centre, radius);
-    }
+    for (int i = 0; i < kind.count; ++i) drawTintedBall(pointAt(kind.points, i), m.s, radius, mode, kind.tint);
 }
 
 BallKind vertexPoints(const UniformPoly* model) {

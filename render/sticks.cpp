@@ -102,3 +102,14 @@ void drawBall(const Vector3& centre, double radius) {
     glutSolidSphere(radius, 7, 6);
     glPopMatrix();
 }
+
+void drawTintedBall(const Vector3& p, double scale, double radius, int mode, Tint tint) {
+    if (mode == 1) {
+        RGBA colour;
+        tint(p, colour);
+        materialColour(colour);
+    }
+    Vector3 centre;
+    scale_vec(scale, &p, &centre);
+    drawBall(centre, radius);
+}

@@ -3,6 +3,7 @@
 // size × ratio. n is a unit vector perpendicular to the stick; two sides face along n, two
 // along e × n (e the stick's direction). The two inner-wound sides rely on two-sided lighting.
 #include "model/vector3.h"
+#include "render/tints.h"
 
 void drawStick(const Vector3& p0, const Vector3& p1, const Vector3& n, double size, double ratio);
 // The same prism, each end in the edgeTint of its own (unscaled) point, blended along the stick.
@@ -14,3 +15,5 @@ void drawStickRadialColoured(const Vector3& p0, const Vector3& p1, double size, 
 
 // A vertex ball: a GLUT sphere of 7 slices and 6 stacks at centre, in the current material.
 void drawBall(const Vector3& centre, double radius);
+// A ball at scale × p; in colour mode 1 its material is first set to tint(p).
+void drawTintedBall(const Vector3& p, double scale, double radius, int mode, Tint tint);

@@ -5,6 +5,9 @@
 #include "model/vector3.h"
 #include "render/colour_modes.h"
 
+// Any of the three.
+using Tint = void (*)(const Vector3& p, RGBA out);
+
 void vertexTint(const Vector3& p, RGBA out);  // (x², y², z²)
 void faceTint(const Vector3& p, RGBA out);    // (y², z², x²)
 void edgeTint(const Vector3& p, RGBA out);    // (z², x², y²)
