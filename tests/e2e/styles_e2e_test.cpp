@@ -23,6 +23,20 @@ void setAmount(ProgramRun& run, int sliderTopFromTop) {
     run.xdo({"mousemove", "790", "590"});  // off the panel, so no hover changes the sheet
 }
 
+// Each style's key, and the top of its amount slider (from the top of the window; -1: none).
+struct StyleView {
+    const char* key;
+    int sliderTop;
+    const char* name;
+};
+
+const StyleView styles[] = {
+    {"U", -1, "dual"},
+    {"m", 600 - 469 - 16, "morph"},
+    {"t", 600 - 433 - 16, "truncation"},
+    {"n", 600 - 397 - 16, "net"},
+};
+
 TEST(StylesEndToEnd, EveryStyleDrawsTheTellingModels) {
     ProgramRun run({"-s"});
     run.key("u");  // the uniform style off: each snapshot shows one style alone
@@ -31,21 +45,12 @@ TEST(StylesEndToEnd, EveryStyleDrawsTheTellingModels) {
     for (int model : models) {
         for (; at < model; ++at) run.key("period");
         SCOPED_TRACE(model);
-        run.key("U");
-        EXPECT_GT(modelPixelsAtBest(run), 2000) << "dual";
-        run.key("U");
-        run.key("m");
-        setAmount(run, 600 - 469 - 16);
-        EXPECT_GT(modelPixelsAtBest(run), 2000) << "morph";
-        run.key("m");
-        run.key("t");
-        setAmount(run, 600 - 433 - 16);
-        EXPECT_GT(modelPixelsAtBest(run), 2000) << "truncation";
-        run.key("t");
-        run.key("n");
-        setAmount(run, 600 - 397 - 16);
-        EXPECT_GT(modelPixelsAtBest(run), 2000) << "net";
-        run.key("n");
+        for (const StyleView& style : styles) {
+            run.key(style.key);
+            if (style.sliderTop >= 0) setAmount(run, style.sliderTop);
+            EXPECT_GT(modelPixelsAtBest(run), 2000) << style.name;
+            run.key(style.key);  // off again
+        }
     }
     run.key("Escape");
     EXPECT_EQ(run.waitExit(10), 0);
