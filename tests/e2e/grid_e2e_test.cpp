@@ -81,20 +81,32 @@ std::vector<std::string> recorded(ProgramRun& run, const std::vector<std::string
     return std::vector<std::string>(all.begin() + std::min(before, all.size()), all.end());
 }
 
-// The recorded frame with the most cells lit.
+// The frames of a grid not yet disturbed by flying faces: nothing left of its first column, where
+// the other scenes have their panels.
+std::vector<std::string> calmGridFrames(const std::vector<std::string>& frames) {
+    std::vector<std::string> calm;
+    for (const std::string& path : frames)
+        if (litPixels(loadCapture(path), {0, 30, 130, 595}) == 0) calm.push_back(path);
+    return calm;
+}
+
+// Each count at its best over the frames: explosions only ever lower them, and the frames right
+// after the grid appears show it before any has gone far.
 GridCount bestOf(const std::vector<std::string>& frames, int minLit = 150) {
     GridCount best;
     for (const std::string& path : frames) {
         GridCount g = countGrid(path, minLit);
-        if (g.cellsLit > best.cellsLit) best = g;
+        best.cellsLit = std::max(best.cellsLit, g.cellsLit);
+        best.cellsColoured = std::max(best.cellsColoured, g.cellsColoured);
+        best.cellsApart = std::max(best.cellsApart, g.cellsApart);
     }
     return best;
 }
 
 TEST(GridEndToEnd, TwentyFiveSeparateColouredModelsAfterTwoSpaces) {
     ProgramRun run({"-s", "-r"});
-    std::vector<std::string> frames = recorded(run, {"space", "space", "u"});
-    ASSERT_GE(frames.size(), 3u);
+    std::vector<std::string> frames = calmGridFrames(recorded(run, {"space", "space", "u"}));
+    ASSERT_GE(frames.size(), 1u);
     GridCount g = bestOf(frames);
     // A cell or two may already be exploding, or have drawn greyish colours.
     EXPECT_GE(g.cellsLit, 22);
