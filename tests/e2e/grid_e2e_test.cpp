@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "capture_pixels.h"
 #include "program_run.h"
@@ -66,33 +68,46 @@ GridCount countGrid(const std::string& path, int minLit = 150) {
     return g;
 }
 
-// Every idle pass of the scene may start an explosion that carries a cell's faces away, and
-// an F12 snapshot comes only after a few dozen passes. Recording (-r, F11) writes every frame
-// and slows the passes down to one per written frame, so the frames right after a key show the
-// grid before explosions can have moved much.
-std::vector<std::string> recorded(ProgramRun& run, const std::vector<std::string>& keys) {
-    size_t before = run.captures().size();
-    run.key("F11");
-    for (const std::string& k : keys) run.key(k);
-    sleepSeconds(0.3);  // a few frames drawn after the last key
-    run.key("F11");
-    sleepSeconds(0.5);
-    std::vector<std::string> all = run.captures();
-    return std::vector<std::string>(all.begin() + std::min(before, all.size()), all.end());
-}
+using Frames = std::vector<std::string>;
 
 // The frames of a grid not yet disturbed by flying faces: nothing left of its first column, where
 // the other scenes have their panels.
-std::vector<std::string> calmGridFrames(const std::vector<std::string>& frames) {
-    std::vector<std::string> calm;
+Frames calmGridFrames(const Frames& frames) {
+    Frames calm;
     for (const std::string& path : frames)
         if (litPixels(loadCapture(path), {0, 30, 130, 595}) == 0) calm.push_back(path);
     return calm;
 }
 
+// Every idle pass of the scene may start an explosion that carries a cell's faces away, and
+// an F12 snapshot comes only after a few dozen passes. Recording (-r, F11) writes every frame
+// and slows the passes down to one per written frame, so the frames right after a key show the
+// grid before explosions can have moved much. How many frames come in a given time depends on the
+// machine's load: recording goes on until the frames written since the keys are enough (at least
+// 0.3 s, at most 10 s).
+Frames recorded(ProgramRun& run, const std::vector<std::string>& keys,
+                const std::function<bool(const Frames&)>& enough) {
+    size_t before = run.captures().size();
+    auto since = [&] {
+        Frames all = run.captures();
+        return Frames(all.begin() + std::min(before, all.size()), all.end());
+    };
+    run.key("F11");
+    for (const std::string& k : keys) run.key(k);
+    sleepSeconds(0.3);
+    waitUntil(10, [&] { return enough(since()); });
+    run.key("F11");
+    sleepSeconds(0.5);
+    return since();
+}
+
+std::function<bool(const Frames&)> atLeast(size_t count) {
+    return [count](const Frames& frames) { return frames.size() >= count; };
+}
+
 // Each count at its best over the frames: explosions only ever lower them, and the frames right
 // after the grid appears show it before any has gone far.
-GridCount bestOf(const std::vector<std::string>& frames, int minLit = 150) {
+GridCount bestOf(const Frames& frames, int minLit = 150) {
     GridCount best;
     for (const std::string& path : frames) {
         GridCount g = countGrid(path, minLit);
@@ -105,7 +120,8 @@ GridCount bestOf(const std::vector<std::string>& frames, int minLit = 150) {
 
 TEST(GridEndToEnd, TwentyFiveSeparateColouredModelsAfterTwoSpaces) {
     ProgramRun run({"-s", "-r"});
-    std::vector<std::string> frames = calmGridFrames(recorded(run, {"space", "space", "u"}));
+    auto twoCalm = [](const Frames& frames) { return calmGridFrames(frames).size() >= 2; };
+    Frames frames = calmGridFrames(recorded(run, {"space", "space", "u"}, twoCalm));
     ASSERT_GE(frames.size(), 1u);
     GridCount g = bestOf(frames);
     // A cell or two may already be exploding, or have drawn greyish colours.
@@ -118,7 +134,7 @@ TEST(GridEndToEnd, TwentyFiveSeparateColouredModelsAfterTwoSpaces) {
 
 TEST(GridEndToEnd, DualKeyShowsTheDualFormsAndUniformKeyBringsThemBack) {
     ProgramRun run({"-s", "-r"});
-    std::vector<std::string> dual = recorded(run, {"space", "space", "d"});
+    Frames dual = recorded(run, {"space", "space", "d"}, atLeast(3));
     ASSERT_GE(dual.size(), 3u);
     // Every cell shows its dual form, except those with faces through the centre, whose dual has
     // vertices at infinity: they are hidden (about one model in eleven). Explosions carry cells
@@ -127,7 +143,7 @@ TEST(GridEndToEnd, DualKeyShowsTheDualFormsAndUniformKeyBringsThemBack) {
     EXPECT_GE(bestOf(dual, 20).cellsLit, 8);
     // Back to the uniform forms. By now explosions are under way and carry some cells' faces out
     // of their places, so fewer cells than at the start are whole.
-    std::vector<std::string> uniform = recorded(run, {"u"});
+    Frames uniform = recorded(run, {"u"}, atLeast(2));
     ASSERT_GE(uniform.size(), 2u);
     EXPECT_GE(bestOf(uniform, 20).cellsLit, 8);
 }

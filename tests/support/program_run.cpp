@@ -68,6 +68,8 @@ pid_t spawn(const std::vector<std::string>& args, const std::string& cwd, const 
     _exit(127);
 }
 
+}  // namespace
+
 bool waitUntil(double timeoutSeconds, const std::function<bool()>& done) {
     auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
     while (std::chrono::steady_clock::now() < end) {
@@ -76,8 +78,6 @@ bool waitUntil(double timeoutSeconds, const std::function<bool()>& done) {
     }
     return done();
 }
-
-}  // namespace
 
 ProgramRun::ProgramRun(const std::vector<std::string>& args, bool expectWindow,
                        const std::function<void(const std::string&)>& prepare) {
@@ -171,9 +171,11 @@ int ProgramRun::xdo(const std::vector<std::string>& args, std::string* output) {
 }
 
 void ProgramRun::key(const std::string& name) {
-    xdo({"key", "--delay", "60", name});
-    // A release followed by a press of the same key in the same millisecond looks like key
-    // repeat to GLUT, which drops the press: keep consecutive keys apart.
+    // Pressed and released at once. The program ignores key repeat: when it takes a release from
+    // its queue while the server has the same key down again, it drops that release and the next
+    // press. A key held for a while could meet the next press of the same key that way when the
+    // program lags behind its events (a loaded machine); a key held for no time cannot.
+    xdo({"key", "--delay", "0", name});
     sleepSeconds(0.05);
 }
 

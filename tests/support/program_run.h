@@ -64,3 +64,5 @@ private:
 
 std::string readFileText(const std::string& path);
 void sleepSeconds(double seconds);
+// Checks done every 50 ms until it holds (true) or timeoutSeconds have passed (false).
+bool waitUntil(double timeoutSeconds, const std::function<bool()>& done);
