@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -72,10 +73,12 @@ using Frames = std::vector<std::string>;
 
 // The frames of a grid not yet disturbed by flying faces: nothing left of its first column, where
 // the other scenes have their panels.
+bool isCalmGridFrame(const std::string& path) { return litPixels(loadCapture(path), {0, 30, 130, 595}) == 0; }
+
 Frames calmGridFrames(const Frames& frames) {
     Frames calm;
     for (const std::string& path : frames)
-        if (litPixels(loadCapture(path), {0, 30, 130, 595}) == 0) calm.push_back(path);
+        if (isCalmGridFrame(path)) calm.push_back(path);
     return calm;
 }
 
@@ -120,7 +123,13 @@ GridCount bestOf(const Frames& frames, int minLit = 150) {
 
 TEST(GridEndToEnd, TwentyFiveSeparateColouredModelsAfterTwoSpaces) {
     ProgramRun run({"-s", "-r"});
-    auto twoCalm = [](const Frames& frames) { return calmGridFrames(frames).size() >= 2; };
+    std::set<std::string> looked;  // each frame is read once while recording goes on
+    int calmSeen = 0;
+    auto twoCalm = [&](const Frames& frames) {
+        for (const std::string& path : frames)
+            if (looked.insert(path).second) calmSeen += isCalmGridFrame(path);
+        return calmSeen >= 2;
+    };
     Frames frames = calmGridFrames(recorded(run, {"space", "space", "u"}, twoCalm));
     ASSERT_GE(frames.size(), 1u);
     GridCount g = bestOf(frames);
