@@ -72,15 +72,18 @@ GridCount countGrid(const std::string& path, int minLit = 150) {
 using Frames = std::vector<std::string>;
 
 // The frames of a grid not yet disturbed by flying faces: nothing left of its first column, where
-// the other scenes have their panels.
-bool isCalmGridFrame(const std::string& path) { return litPixels(loadCapture(path), {0, 30, 130, 595}) == 0; }
-
-Frames calmGridFrames(const Frames& frames) {
+// the other scenes have their panels. Fed the growing list of recorded frames, it reads each new
+// one once and tells whether two calm ones have come.
+struct CalmGridFrames {
+    std::set<std::string> looked;
     Frames calm;
-    for (const std::string& path : frames)
-        if (isCalmGridFrame(path)) calm.push_back(path);
-    return calm;
-}
+    bool operator()(const Frames& frames) {
+        for (const std::string& path : frames)
+            if (looked.insert(path).second && litPixels(loadCapture(path), {0, 30, 130, 595}) == 0)
+                calm.push_back(path);
+        return calm.size() >= 2;
+    }
+};
 
 // Every idle pass of the scene may start an explosion that carries a cell's faces away, and
 // an F12 snapshot comes only after a few dozen passes. Recording (-r, F11) writes every frame
@@ -123,14 +126,9 @@ GridCount bestOf(const Frames& frames, int minLit = 150) {
 
 TEST(GridEndToEnd, TwentyFiveSeparateColouredModelsAfterTwoSpaces) {
     ProgramRun run({"-s", "-r"});
-    std::set<std::string> looked;  // each frame is read once while recording goes on
-    int calmSeen = 0;
-    auto twoCalm = [&](const Frames& frames) {
-        for (const std::string& path : frames)
-            if (looked.insert(path).second) calmSeen += isCalmGridFrame(path);
-        return calmSeen >= 2;
-    };
-    Frames frames = calmGridFrames(recorded(run, {"space", "space", "u"}, twoCalm));
+    CalmGridFrames calm;
+    calm(recorded(run, {"space", "space", "u"}, std::ref(calm)));  // and the frames written after
+    const Frames& frames = calm.calm;
     ASSERT_GE(frames.size(), 1u);
     GridCount g = bestOf(frames);
     // A cell or two may already be exploding, or have drawn greyish colours.
