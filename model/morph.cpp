@@ -5,6 +5,7 @@
 
 #include "model/uniform_poly.h"
 #include "model/vector3.h"
+#include "shell/fatal_error.h"
 #include "shell/make_array.h"
 
 void UniformPoly::genMorph() {
@@ -47,6 +48,7 @@ void UniformPoly::genMorph() {
 }
 
 void UniformPoly::setMorph(double t) {
+    FatalContext context(path.c_str());
     if (!(t >= 0)) t = 0;
     if (t > 1) t = 1;
     morphT = t;

@@ -54,7 +54,7 @@ PolyFileReader::PolyFileReader(const char* path) : filePath(path) {
 }
 
 void PolyFileReader::fail(const std::string& text) const {
-    fatalError(filePath.c_str(), " : ", (text + "\n").c_str());
+    fatalError((text + "\n").c_str());  // the model's fatal context names the file
 }
 
 void PolyFileReader::failToken(const char* problem, const char* what, int index) const {

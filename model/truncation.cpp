@@ -6,6 +6,7 @@
 
 #include "model/uniform_poly.h"
 #include "model/vector3.h"
+#include "shell/fatal_error.h"
 
 void UniformPoly::genTruncation() {
     const int V = numVerts, F = numFaces, k = vertDegree;
@@ -68,6 +69,7 @@ void UniformPoly::genTruncationFaces() {
 }
 
 void UniformPoly::truncate(double x) {
+    FatalContext context(path.c_str());
     const int k = vertDegree;
     for (int i = 0; i < numVerts; ++i) {
         const Vector3* a = asVector3(vertCoordsList->getListItemsPtr(i));

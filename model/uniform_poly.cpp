@@ -2,6 +2,7 @@
 
 #include "model/poly_file_reader.h"
 #include "model/vector3.h"
+#include "shell/fatal_error.h"
 
 // Bounds of what a data file may declare; larger counts are rejected as malformed.
 static const int MAX_VERTS = MAX_FACES * MAX_POLY;
@@ -25,6 +26,7 @@ static void checkRange(PolyFileReader& in, const char* what, int value, int lo, 
 }
 
 UniformPoly::UniformPoly(const StarOrderTable* starOrders, const char* path_) : path(path_) {
+    FatalContext context(path.c_str());  // every fault while reading and deriving names the file
     PolyFileReader in(path_);
     readHeader(in);
     readTypes(in);
@@ -50,7 +52,7 @@ UniformPoly::UniformPoly(const StarOrderTable* starOrders, const char* path_) : 
 }
 
 void UniformPoly::fault(const std::string& what) const {
-    fatalError(path.c_str(), " : ", (what + "\n").c_str());
+    fatalError((what + "\n").c_str());  // the fatal context names the file
 }
 
 void UniformPoly::readHeader(PolyFileReader& in) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Configures and builds into build/ (or $ZV_BUILD_DIR, type $ZV_BUILD_TYPE, default Release);
-# afterwards data/ holds every runtime file. A new build folder uses Ninja, which the install
-# script provides; a folder configured earlier keeps its generator.
+# afterwards data/ holds every runtime file. $ZV_BUILD_TARGETS, when set, names the targets to
+# build (default: all). A new build folder uses Ninja, which the install script provides; a
+# folder configured earlier keeps its generator.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ZV_BUILD_DIR:-$root/build}
@@ -9,5 +10,7 @@ generator=()
 if [ ! -f "$build/CMakeCache.txt" ] && command -v ninja >/dev/null; then
   generator=(-G Ninja)
 fi
+targets=()
+for target in ${ZV_BUILD_TARGETS:-}; do targets+=(--target "$target"); done
 cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=${ZV_BUILD_TYPE:-Release} "$@" >/dev/null
-cmake --build "$build" -j"$(nproc)"
+cmake --build "$build" -j"$(nproc)" "${targets[@]}"

@@ -1,15 +1,24 @@
 # Sourced: start_xvfb starts a virtual X display of its own and exports DISPLAY; stop_xvfb ends it.
+# start_xvfb returns non-zero, with a line on stderr, when no server comes up within 15 seconds.
 # -noreset: by default the server resets whenever its last client leaves, and a test program that
 # connects during the reset fails to open the display.
 start_xvfb() {
-  local fifo
+  if ! command -v Xvfb >/dev/null; then
+    echo "Xvfb is not installed (Debian package xvfb)" >&2
+    return 1
+  fi
+  local fifo number=
   fifo=$(mktemp -u)
   mkfifo "$fifo"
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
   ZV_XVFB_PID=$!
-  local number
-  read -r number <"$fifo"
+  read -r -t 15 number <"$fifo" || true
   rm -f "$fifo"
+  if [ -z "$number" ]; then
+    echo "Xvfb did not start (no display number within 15 seconds)" >&2
+    stop_xvfb
+    return 1
+  fi
   export DISPLAY=":$number"
 }
 

@@ -1,5 +1,6 @@
 #include "shell/command_line.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -28,6 +29,7 @@ static bool readDigits(const char* p, int base, long long* value) {
 
 bool readIntegerLikeScanf(const char* text, long long* value) {
     const char* p = text;
+    while (std::isspace(static_cast<unsigned char>(*p))) ++p;  // as %i, blanks before the number
     bool negative = false;
     if (*p == '+' || *p == '-') negative = *p++ == '-';
     long long v = 0;

@@ -2,8 +2,12 @@
 
 #include <GL/freeglut.h>
 
+#include <string>
+
 #include "shell/globals.h"
 #include "shell/message_box.h"
+#include "shell/report_log.h"
+#include "shell/window_unmap.h"
 
 static bool displayOpen = false;
 
@@ -12,6 +16,7 @@ void markDisplayOpen() { displayOpen = true; }
 void closeDisplay() {
     if (!displayOpen) return;  // nothing to close before the display exists
     displayOpen = false;
+    unmapCurrentWindow();  // off the screen now: GLUT only queues the destruction below
     if (displayMode == GameMode)
         glutLeaveGameMode();
     else if (windowId != 0)
@@ -20,6 +25,7 @@ void closeDisplay() {
 
 void fatalDisplayShutdown() {
     closeDisplay();
-    showMessageBox("See report text file. Smash forehead on keyboard to continue.", "Error! - Zorvane",
-                   MessageBoxOk, MessageBoxErrorIcon);
+    std::string text = "See report text file. Smash forehead on keyboard to continue.";
+    if (!writeProblems().empty()) text += "\n\n" + writeProblems();  // the report may not be there
+    showMessageBox(text.c_str(), "Error! - Zorvane", MessageBoxOk, MessageBoxErrorIcon);
 }

@@ -26,6 +26,7 @@ namespace {
 void askWelcome() {
     if (skipMessage) return;
     std::string text = buildWelcomeText(showHelp);
+    if (!writeProblems().empty()) text += "\n" + writeProblems();
     if (showMessageBox(text.c_str(), "Welcome - Zorvane", MessageBoxOkCancel, MessageBoxNoIcon) != AnswerOk)
         std::exit(1);
 }

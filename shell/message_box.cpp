@@ -124,7 +124,13 @@ void open(Box& box, const char* title) {
     XFlush(d);
 }
 
+// A box with OK alone closes on any key, as the error box's text invites; with OK and Cancel,
+// Return answers OK and Escape Cancel.
 bool keyAnswer(const Box& box, XKeyEvent* event, MessageBoxAnswer* answer) {
+    if (box.buttons.size() == 1) {
+        *answer = AnswerOk;
+        return true;
+    }
     KeySym sym = XLookupKeysym(event, 0);
     if (sym == XK_Return || sym == XK_KP_Enter) {
         *answer = AnswerOk;

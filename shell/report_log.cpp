@@ -1,5 +1,7 @@
 #include "shell/report_log.h"
 
+#include <cstdio>
+
 // Constructed before every other static object; the program opens it (report_startup.cpp), tests
 // and tools point it where they like with reportOpen. While closed, lines go nowhere.
 std::ofstream ReportLog __attribute__((init_priority(101)));
@@ -22,3 +24,17 @@ void reportOpen(const char* path) {
     ReportLog.clear();
     ReportLog.open(path, std::ios::out | std::ios::trunc);
 }
+
+// A function-local string: it may be written before main, during the program's own static
+// initialisation, before a namespace-scope string would have been constructed.
+static std::string& problemLines() {
+    static std::string lines;
+    return lines;
+}
+
+void noteWriteProblem(const std::string& line) {
+    std::fprintf(stderr, "%s\n", line.c_str());
+    problemLines() += line + "\n";
+}
+
+const std::string& writeProblems() { return problemLines(); }

@@ -2,11 +2,15 @@
 
 #include <GL/gl.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <string>
 
 #include "shell/make_array.h"
+#include "shell/report_log.h"
 #include "textures/tga_file.h"
 
 int frameCounter = 0;
@@ -20,6 +24,13 @@ void captureFrame(int width, int height) {
     unsigned char* buffer = nullptr;
     MakeArray1(buffer, (width + 2) * (height + 2) * 4);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, buffer);
-    writeTGA(buffer, 4, width, height, name.c_str());
+    bool written = writeTGA(buffer, 4, width, height, name.c_str());
+    int error = errno;
     std::free(buffer);
+    if (!written) {
+        std::string line = "Cannot write capture file " + name + ".tga : " + (error ? std::strerror(error) : "write error");
+        std::remove((name + ".tga").c_str());  // no partial picture left behind
+        reportLine(line.c_str());
+        std::fprintf(stderr, "%s\n", line.c_str());
+    }
 }

@@ -35,6 +35,11 @@ int loadPictureInto(TextureRegistry& registry, const char* name, TextureUpload u
     return picture.id;
 }
 
+void loadFaceSetInto(TextureRegistry& registry, TextureUpload upload) {
+    for (const char* name : faceTextureNames)
+        if (loadPictureInto(registry, name, upload) < 0) registry.add(0, 0);
+}
+
 int loadFontInto(TextureRegistry& registry, const char* name, int*& glyphWidths,
                  TextureUpload upload) {
     Picture picture = uploadPicture(registry, name, upload);

@@ -18,3 +18,9 @@ int loadFontInto(TextureRegistry& registry, const char* name, int*& glyphWidths,
 // The fifteen face textures in the order of the polygon shapes {3} .. {10/3}.
 constexpr int faceTextureCount = 15;
 extern const char* const faceTextureNames[faceTextureCount];
+
+// Loads the fifteen face textures as the first pictures, so that shape k has id k + 1. A face
+// picture that cannot be read still takes its id, with nothing uploaded under it: that shape
+// alone is drawn untextured (an empty texture object leaves texturing off), and every other
+// shape keeps its own picture.
+void loadFaceSetInto(TextureRegistry& registry, TextureUpload upload);

@@ -48,5 +48,5 @@ void loadFaceTextures() {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     static GLuint names[textureNameCount];
     glGenTextures(textureNameCount, names);
-    for (const char* name : faceTextureNames) loadTexture(name);
+    loadFaceSetInto(textureRegistry, uploadPicture);
 }

@@ -13,5 +13,6 @@ int loadFontTexture(const char* name, int*& glyphWidths);
 void getTextureSize(int id, int& width, int& height);
 
 // Sets unpack alignment 1, reserves the 1000 texture names and loads the fifteen face
-// textures; as the first loads they get the ids 1 to 15 in polygon-shape order.
+// textures; as the first loads they get the ids 1 to 15 in polygon-shape order, a missing one
+// included (its shape is drawn untextured).
 void loadFaceTextures();

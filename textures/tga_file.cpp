@@ -1,5 +1,6 @@
 #include "textures/tga_file.h"
 
+#include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
@@ -13,8 +14,14 @@
 namespace {
 
 struct TgaHeader {
+    int idLength = 0;
+    int mapType = 0;
+    int imageType = 0;
+    int mapLength = 0;
+    int mapEntryBits = 0;
     int width = 0;
     int height = 0;
+    int bitsPerPixel = 0;
 };
 
 int littleEndian16(const unsigned char* bytes) {
@@ -32,9 +39,35 @@ std::int64_t fileSize(std::ifstream& file) {
 bool readHeader(std::ifstream& file, TgaHeader& header) {
     unsigned char bytes[tgaHeaderSize];
     if (!file.read(reinterpret_cast<char*>(bytes), tgaHeaderSize)) return false;
+    header.idLength = bytes[0];
+    header.mapType = bytes[1];
+    header.imageType = bytes[2];
+    header.mapLength = littleEndian16(bytes + 5);
+    header.mapEntryBits = bytes[7];
     header.width = littleEndian16(bytes + 12);
     header.height = littleEndian16(bytes + 14);
+    header.bitsPerPixel = bytes[16];
     return true;
+}
+
+// The only layouts read: colour files uncompressed 24-bit true colour without an id field or a
+// colour map (type 2); alpha files 8-bit colour-mapped with a 256-entry 24-bit map (type 1).
+// Anything else (compressed, 32-bit, grey, another map) would be read as garbage.
+bool colourLayout(const TgaHeader& h) {
+    return h.idLength == 0 && h.mapType == 0 && h.imageType == 2 && h.bitsPerPixel == 24;
+}
+
+bool alphaLayout(const TgaHeader& h) {
+    return h.idLength == 0 && h.mapType == 1 && h.imageType == 1 && h.mapLength == 256 &&
+           h.mapEntryBits == 24 && h.bitsPerPixel == 8;
+}
+
+void reportLayout(const char* kind, const std::string& file, const TgaHeader& h, const char* expected) {
+    std::string line = std::string("Unsupported ") + kind + " texture file " + file + " : image type " +
+                       std::to_string(h.imageType) + ", " + std::to_string(h.bitsPerPixel) +
+                       " bits per pixel, colour map type " + std::to_string(h.mapType) + " (" + expected +
+                       " expected)";
+    reportLine(line.c_str());
 }
 
 // A header whose picture is empty, whose pixels would not fit the file, or whose RGBA buffer
@@ -60,8 +93,12 @@ std::vector<unsigned char> readAlpha(const std::string& alphaName, const TgaHead
     if (!file.is_open()) return {};
     std::int64_t size = fileSize(file);
     TgaHeader header;
-    if (!readHeader(file, header) ||
-        !plausible(header, size - tgaHeaderSize - tgaColourMapSize, 1)) {
+    bool hasHeader = readHeader(file, header);
+    if (hasHeader && !alphaLayout(header)) {
+        reportLayout("alpha", alphaName, header, "8-bit with a 256-entry colour map");
+        return {};
+    }
+    if (!hasHeader || !plausible(header, size - tgaHeaderSize - tgaColourMapSize, 1)) {
         reportRefused("Missing or wrong size alpha texture file ", alphaName);
         return {};
     }
@@ -82,10 +119,14 @@ bool readTGA(unsigned char*& data, int& width, int& height, const char* name) {
     height = 0;
     std::ifstream file(colourName, std::ios::binary);
     TgaHeader header;
-    bool usable = file.is_open();
-    std::int64_t size = usable ? fileSize(file) : 0;
-    usable = usable && readHeader(file, header) && plausible(header, size - tgaHeaderSize, 3);
-    if (!usable) {
+    bool opened = file.is_open();
+    std::int64_t size = opened ? fileSize(file) : 0;
+    bool hasHeader = opened && readHeader(file, header);
+    if (hasHeader && !colourLayout(header)) {
+        reportLayout("color", colourName, header, "uncompressed 24-bit colour");
+        return false;
+    }
+    if (!hasHeader || !plausible(header, size - tgaHeaderSize, 3)) {
         reportRefused("Missing or wrong size color texture file ", colourName);
         return false;
     }
@@ -109,7 +150,7 @@ bool readTGA(unsigned char*& data, int& width, int& height, const char* name) {
     return true;
 }
 
-void writeTGA(const unsigned char* data, int step, int width, int height, const char* name) {
+bool writeTGA(const unsigned char* data, int step, int width, int height, const char* name) {
     const size_t pixels = width > 0 && height > 0 ? static_cast<size_t>(width) * height : 0;
     std::vector<unsigned char> bytes(tgaHeaderSize, 0);
     bytes[2] = 2;
@@ -129,6 +170,9 @@ void writeTGA(const unsigned char* data, int step, int width, int height, const 
     bytes.push_back(0x01);
     bytes.insert(bytes.end(), tgaTrailerSize - 3, 0x20);
     bytes.push_back(0x00);
+    errno = 0;
     std::ofstream file(std::string(name) + ".tga", std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    return !file.fail();
 }

@@ -6,13 +6,15 @@
 // Reads the pair name.tga (24-bit colour) and namea.tga (optional 8-bit alpha) into a new
 // width x height x 4 RGBA buffer (rows in stored order), writing the loading lines to the
 // report. Returns false, with width and height 0 and data untouched, when the colour file is
-// missing or malformed (header shorter than 18 bytes, width or height 0, pixel data short).
-// A missing, short or differently sized alpha file leaves alpha at 255.
+// missing, of another kind (compressed, not 24-bit, with an id field or a colour map) or
+// malformed (header shorter than 18 bytes, width or height 0, pixel data short). A missing,
+// short, differently sized or otherwise laid out alpha file leaves alpha at 255.
 bool readTGA(unsigned char*& data, int& width, int& height, const char* name);
 
 // Writes name.tga: uncompressed 24-bit, bottom-left origin, from a buffer whose pixels are
-// step bytes apart (red, green, blue first), followed by the 521-byte trailer block.
-void writeTGA(const unsigned char* data, int step, int width, int height, const char* name);
+// step bytes apart (red, green, blue first), followed by the 521-byte trailer block. Returns
+// false when the file could not be written whole (errno tells why).
+bool writeTGA(const unsigned char* data, int step, int width, int height, const char* name);
 
 constexpr int tgaHeaderSize = 18;
 constexpr int tgaColourMapSize = 768;

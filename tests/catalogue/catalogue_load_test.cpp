@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -74,8 +75,10 @@ TEST(CatalogueLoad, EveryModelLoadsWithItsCountsAndOnlyTheExpectedWarnings) {
     EXPECT_EQ(readText("catalogue.report.txt"), expected);
 }
 
-std::string run(const std::string& arguments, int* status) {
-    std::string command = ZV_BINARY_DIR "/polyinfo " + arguments + " 2>/dev/null";
+// Runs polyinfo; returns what it wrote to standard output (and to standard error when
+// withErrors).
+std::string run(const std::string& arguments, int* status, bool withErrors = false) {
+    std::string command = ZV_BINARY_DIR "/polyinfo " + arguments + (withErrors ? " 2>&1" : " 2>/dev/null");
     FILE* pipe = popen(command.c_str(), "r");
     std::string out;
     char buffer[4096];
@@ -122,6 +125,44 @@ TEST(PolyInfo, TableOffFilesAndBadArguments) {
     for (const char* bad : {"--off", "--off 0", "--off 110", "--off x", "--bogus", "a b", "--off 1 --dual-off 2"}) {
         run(bad, &status);
         EXPECT_EQ(status, 2) << bad;
+    }
+}
+
+// A copy of the catalogue in the scratch folder with one file changed.
+std::string catalogueWith(const std::string& folder, int number, const std::string& from, const std::string& to) {
+    namespace fs = std::filesystem;
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    fs::copy(ZV_DATA_DIR "/uniforms", folder + "/uniforms");
+    std::string path = PolyCatalogue::polyFilePath(folder + "/uniforms", number);
+    std::string text = readText(path);
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    std::ofstream(path, std::ios::trunc) << text;
+    return folder;
+}
+
+// Every failure ends with status 1 and names the file and the reason; no table is printed.
+TEST(PolyInfo, FailuresNameTheFileAndEndNonZero) {
+    std::filesystem::create_directories("empty");
+    struct Case {
+        std::string arguments, message;
+    };
+    const Case cases[] = {
+        {"empty", "empty/uniforms/pol001.txt : File open fail"},
+        {"no-such-folder --off 3", "no-such-folder/uniforms/pol001.txt : File open fail"},
+        // The octagons of the truncated cube typed {8/2}: the star fan's lines never cross.
+        {catalogueWith("octagons", 9, "\n8 1 ", "\n8 2 "),
+         "octagons/uniforms/pol009.txt : Near parallel lines - intersect_new_vert"},
+        {catalogueWith("word", 75, "neighbours", "neighbours x"),
+         "word/uniforms/pol075.txt : not an integer: a neighbour of vertex 0"},
+    };
+    for (const Case& c : cases) {
+        int status = 0;
+        std::string out = run(c.arguments, &status, true);
+        EXPECT_EQ(status, 1) << c.arguments;
+        EXPECT_NE(out.find(c.message + "\n"), std::string::npos) << c.arguments << ":\n" << out;
+        EXPECT_EQ(out.find("number\tname"), std::string::npos) << c.arguments;
     }
 }
 

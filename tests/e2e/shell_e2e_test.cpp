@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "capture_pixels.h"
@@ -65,20 +66,56 @@ TEST(ShellEndToEnd, TitleSystemMenuSnapshotsAndEscape) {
     EXPECT_EQ(report.find(" : invalid"), std::string::npos);  // no OpenGL error line
 }
 
-TEST(ShellEndToEnd, FatalErrorShowsTheBoxAndEndsWithZero) {
+std::string visibleWindow(ProgramRun& run, const std::string& title, bool wait) {
+    std::vector<std::string> args{"search"};
+    if (wait) args.push_back("--sync");
+    args.insert(args.end(), {"--onlyvisible", "--name", title});
+    std::string found;
+    run.xdo(args, &found);
+    return found.substr(0, found.find('\n'));
+}
+
+// The data file missing: the reason names it, the dead window is off the screen while the box
+// waits, and any key closes the box.
+TEST(ShellEndToEnd, FatalErrorShowsTheBoxAloneAndEndsWithZero) {
     ProgramRun run({"-s"}, false, [](const std::string& dir) { std::remove((dir + "/uniforms/pol050.txt").c_str()); });
-    std::string box;
-    run.xdo({"search", "--sync", "--onlyvisible", "--name", "^Error! - Zorvane$"}, &box);
-    box = box.substr(0, box.find('\n'));
+    std::string box = visibleWindow(run, "^Error! - Zorvane$", true);
     ASSERT_FALSE(box.empty());
     EXPECT_TRUE(run.running());  // the box waits for its answer
+    EXPECT_EQ(visibleWindow(run, "^Zorvane version", false), "");
     run.xdo({"windowfocus", box});
-    run.key("Return");
+    run.key("a");
     EXPECT_EQ(run.waitExit(10), 0);
     std::string report = run.report();
-    const std::string reason = "File open fail\n\n";  // the text's own newline, then the routine's
+    const std::string reason = "uniforms/pol050.txt : File open fail\n\n";  // the text's newline, then the line's
     ASSERT_GE(report.size(), reason.size());
     EXPECT_EQ(report.substr(report.size() - reason.size()), reason);
+}
+
+// A working folder where the report cannot be written: said at once on standard error (and in
+// the welcome box), and the program runs on.
+TEST(ShellEndToEnd, AReportThatCannotBeWrittenIsSaid) {
+    ProgramRun run({}, false, [](const std::string& dir) { std::filesystem::create_directory(dir + "/ZorvaneReport.txt"); });
+    std::string box = visibleWindow(run, "^Welcome - Zorvane$", true);
+    ASSERT_FALSE(box.empty());
+    EXPECT_NE(run.errors().find("cannot write ZorvaneReport.txt: Is a directory\n"), std::string::npos) << run.errors();
+    run.xdo({"windowfocus", box});
+    run.key("Return");
+    EXPECT_NE(visibleWindow(run, "^Zorvane version", true), "");
+    EXPECT_TRUE(run.running());
+}
+
+// A capture the file system refuses (here: past a file size limit) is reported, on standard
+// error and in the report, and leaves no partial file; the program runs on.
+TEST(ShellEndToEnd, ACaptureThatCannotBeWrittenIsReported) {
+    const std::vector<std::string> limited{"prlimit", "--fsize=100000", "bash", "-c", "trap '' XFSZ; exec \"$@\"", "limited"};
+    ProgramRun run({"-s"}, true, nullptr, limited);
+    run.key("F12");
+    EXPECT_TRUE(run.waitForReport("Cannot write capture file ", 10)) << run.report();
+    EXPECT_NE(run.errors().find("Cannot write capture file "), std::string::npos);
+    EXPECT_NE(run.errors().find(".tga : File too large\n"), std::string::npos) << run.errors();
+    EXPECT_TRUE(run.captures().empty());
+    EXPECT_TRUE(run.running());
 }
 
 TEST(ShellEndToEnd, HiddenOverlayComesBackWithAClick) {

@@ -1,6 +1,7 @@
 // Every file of the malformed corpus (fixtures/poly: data files made from real models,
 // fixtures/tga: pictures) is read in a child process, which must end cleanly with exit code 0
-// and leave exactly the expected lines in its report.
+// and leave exactly the expected lines in its report. Every fatal reason names the data file,
+// whether the reader or a derivation found the fault.
 #include <gtest/gtest.h>
 
 #include <dirent.h>
@@ -42,8 +43,7 @@ std::set<std::string> filesIn(const std::string& folder) {
 
 struct DataCase {
     const char* file;     // in fixtures/poly
-    const char* message;  // the reason after "<file> : ", or a message of its own
-    bool namesFile = true;
+    const char* message;  // the reason after "<file> : "
 };
 
 const DataCase dataCases[] = {
@@ -90,10 +90,10 @@ const DataCase dataCases[] = {
     {"more_vertices_than_listed.txt", "not a number: a coordinate of vertex 8"},
     {"fewer_vertices_than_listed.txt", "number too long: a neighbour of vertex 0"},  // a coordinate
     {"degree_ten.txt", "not an integer: the vertex configuration's n 3"},
-    {"negative_symbol_n.txt", "Rational construction error\n", false},
-    {"negative_face_n.txt", "Rational construction error\n", false},
+    {"negative_symbol_n.txt", "Rational construction error"},
+    {"negative_face_n.txt", "Rational construction error"},
     // {4/2} passes the type check; the star fan of a doubly wound square has no crossing.
-    {"face_type_four_two.txt", "Near parallel lines - intersect_new_vert\n", false},
+    {"face_type_four_two.txt", "Near parallel lines - intersect_new_vert"},
     // Indices out of range.
     {"neighbour_equals_count.txt", "neighbour 8 of vertex 0 out of range"},
     {"face_vertex_negative.txt", "vertex -1 of face 0 out of range"},
@@ -106,20 +106,21 @@ const DataCase dataCases[] = {
     {"repeated_vertex_adjacent.txt", "side 1 of face 0 (vertices 1 and 1) is no edge"},
     {"tetrahedron_face_back_and_forth.txt", "side 2 of face 0 (vertices 0 and 0) is no edge"},
     // Every side is an edge, but some edge then borders only one face.
-    {"repeated_vertex_apart.txt", "faceVertsList : ItemsList : getListItemsPtr : Range\n", false},
-    {"face_listed_twice.txt", "faceVertsList : ItemsList : getListItemsPtr : Range\n", false},
-    {"vertex_face_twice.txt", "gen dual coords : face normal\n", false},
+    {"repeated_vertex_apart.txt", "faceVertsList : ItemsList : getListItemsPtr : Range"},
+    {"face_listed_twice.txt", "faceVertsList : ItemsList : getListItemsPtr : Range"},
+    {"vertex_face_twice.txt", "gen dual coords : face normal"},
     // Degenerate geometry.
-    {"cube_all_at_centre.txt", "Uniform Poly Contruct, face normal\n", false},
-    {"tetrahedron_all_at_centre.txt", "Uniform Poly Contruct, face normal\n", false},
-    {"cube_all_at_one_point.txt", "Uniform Poly Contruct, face normal\n", false},
+    {"cube_all_at_centre.txt", "Uniform Poly Contruct, face normal"},
+    {"tetrahedron_all_at_centre.txt", "Uniform Poly Contruct, face normal"},
+    {"cube_all_at_one_point.txt", "Uniform Poly Contruct, face normal"},
 };
 
 TEST(MalformedDataFiles, EachEndsWithItsNamedReason) {
     static StarOrderTable* starOrders = make_star_orders(20);
     for (const DataCase& c : dataCases) {
         ASSERT_TRUE(copyFixture(std::string("poly/") + c.file, c.file)) << c.file;
-        std::string expected = c.namesFile ? std::string(c.file) + " : " + c.message + "\n\n" : c.message + std::string("\n");
+        // The reason carries a newline of its own, then the report line ends.
+        std::string expected = std::string(c.file) + " : " + c.message + "\n\n";
         EXPECT_EQ(fatalReport(c.file, [&] { UniformPoly poly(starOrders, c.file); }), expected) << c.file;
     }
 }
@@ -139,7 +140,16 @@ const PictureCase pictureCases[] = {
     {"header_only", false, false, "Missing or wrong size color texture file header_only.tga\n"},
     {"one_byte_short", false, false, "Missing or wrong size color texture file one_byte_short.tga\n"},
     {"zero_by_tall", false, false, "Missing or wrong size color texture file zero_by_tall.tga\n"},
-    {"text_as_tga", false, false, "Missing or wrong size color texture file text_as_tga.tga\n"},
+    // Other kinds of picture: refused by their header, never read as garbage.
+    {"text_as_tga", false, false,
+     "Unsupported color texture file text_as_tga.tga : image type 116, 70 bits per pixel, colour map type 32 "
+     "(uncompressed 24-bit colour expected)\n"},
+    {"rle_colour", false, false,
+     "Unsupported color texture file rle_colour.tga : image type 10, 24 bits per pixel, colour map type 0 "
+     "(uncompressed 24-bit colour expected)\n"},
+    {"colour_32bit", false, false,
+     "Unsupported color texture file colour_32bit.tga : image type 2, 32 bits per pixel, colour map type 0 "
+     "(uncompressed 24-bit colour expected)\n"},
     {"font_lying_size", true, false, "Missing or wrong size color texture file font_lying_size.tga\n"},
     {"font_wrong_size", true, false, "Color Texture : font_wrong_size.tga  128x64\nFont file font_wrong_size not 256x64.\n"},
     // A good colour file with a bad alpha file: loaded opaque.
@@ -152,6 +162,9 @@ const PictureCase pictureCases[] = {
     {"alpha_zero_size", false, true,
      "Color Texture : alpha_zero_size.tga  2x2\nMissing or wrong size alpha texture file alpha_zero_sizea.tga\n"},
     {"alpha_bigger", false, true, "Color Texture : alpha_bigger.tga  2x2\nAlpha Texture : alpha_biggera.tga 4x4\n"},
+    {"alpha_grey", false, true,
+     "Color Texture : alpha_grey.tga  2x2\nUnsupported alpha texture file alpha_greya.tga : image type 3, 8 bits "
+     "per pixel, colour map type 0 (8-bit with a 256-entry colour map expected)\n"},
 };
 
 bool allOpaque = true;

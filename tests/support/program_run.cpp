@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -52,7 +53,7 @@ void Capture::pixelFromTop(int x, int y, int* r, int* g, int* b) const {
 namespace {
 
 pid_t spawn(const std::vector<std::string>& args, const std::string& cwd, const std::string& display,
-            int stdoutFd = -1) {
+            int stdoutFd = -1, int stderrFd = -1) {
     pid_t pid = fork();
     if (pid != 0) return pid;
     if (!cwd.empty() && chdir(cwd.c_str()) != 0) _exit(126);
@@ -61,6 +62,7 @@ pid_t spawn(const std::vector<std::string>& args, const std::string& cwd, const 
     int devnull = open("/dev/null", O_RDWR);
     dup2(devnull, 0);
     dup2(stdoutFd >= 0 ? stdoutFd : devnull, 1);
+    if (stderrFd >= 0) dup2(stderrFd, 2);
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -80,11 +82,12 @@ bool waitUntil(double timeoutSeconds, const std::function<bool()>& done) {
 }
 
 ProgramRun::ProgramRun(const std::vector<std::string>& args, bool expectWindow,
-                       const std::function<void(const std::string&)>& prepare) {
+                       const std::function<void(const std::string&)>& prepare,
+                       const std::vector<std::string>& launcher) {
     startXvfb();
     copyRuntimeFolder();
     if (prepare) prepare(directory);
-    startProgram(args);
+    startProgram(launcher, args);
     if (expectWindow) {
         std::string found;
         xdo({"search", "--sync", "--onlyvisible", "--name", "^Zorvane version"}, &found);
@@ -109,7 +112,10 @@ ProgramRun::~ProgramRun() {
         kill(xvfb, SIGTERM);
         waitpid(xvfb, nullptr, 0);
     }
+    std::string said = errors();
+    if (!said.empty()) std::fprintf(stderr, "%s", said.c_str());
     std::error_code ignored;
+    if (!errorFile.empty()) fs::remove(errorFile, ignored);
     if (!directory.empty() && !std::getenv("ZV_KEEP_RUNS")) fs::remove_all(directory, ignored);
 }
 
@@ -145,11 +151,18 @@ void ProgramRun::copyRuntimeFolder() {
     }
 }
 
-void ProgramRun::startProgram(const std::vector<std::string>& args) {
-    std::vector<std::string> argv{std::string(ZV_BINARY_DIR) + "/zorvane"};
+void ProgramRun::startProgram(const std::vector<std::string>& launcher, const std::vector<std::string>& args) {
+    std::vector<std::string> argv = launcher;
+    argv.push_back(std::string(ZV_BINARY_DIR) + "/zorvane");
     argv.insert(argv.end(), args.begin(), args.end());
-    program = spawn(argv, directory, display);
+    // Outside the working directory, which a test may make unwritable.
+    errorFile = directory + ".stderr";
+    int errorFd = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    program = spawn(argv, directory, display, -1, errorFd);
+    if (errorFd >= 0) close(errorFd);
 }
+
+std::string ProgramRun::errors() const { return errorFile.empty() ? "" : readFileText(errorFile); }
 
 int ProgramRun::xdo(const std::vector<std::string>& args, std::string* output) {
     // A search with --sync waits for its window: never longer than 30 seconds.

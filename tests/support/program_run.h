@@ -23,8 +23,11 @@ public:
     // Starts Xvfb and the program with args. When expectWindow, waits until the main window is
     // mapped and the program has finished starting up.
     // prepare, when given, may change the scratch runtime folder before the program starts.
+    // launcher, when given, is a command line that starts the program (prlimit, ...).
+    // The program's standard error goes to errors() and, when the run ends, to the test's own.
     explicit ProgramRun(const std::vector<std::string>& args, bool expectWindow = true,
-                        const std::function<void(const std::string&)>& prepare = nullptr);
+                        const std::function<void(const std::string&)>& prepare = nullptr,
+                        const std::vector<std::string>& launcher = {});
     ~ProgramRun();
 
     std::string directory;  // the program's working directory
@@ -42,6 +45,7 @@ public:
     bool running();
 
     std::string report() const;
+    std::string errors() const;  // what the program wrote to standard error so far
     std::vector<std::string> captures() const;  // capture files, sorted by name
     // Waits until there are more than count captures; returns the newest one's path or "".
     std::string waitForCapture(size_t count, double timeoutSeconds) const;
@@ -59,7 +63,8 @@ private:
     int exitStatus = -1;
     void startXvfb();
     void copyRuntimeFolder();
-    void startProgram(const std::vector<std::string>& args);
+    void startProgram(const std::vector<std::string>& launcher, const std::vector<std::string>& args);
+    std::string errorFile;
 };
 
 std::string readFileText(const std::string& path);

@@ -11,6 +11,7 @@
 #include "scenes/grid/poly_grid.h"
 #include "scenes/polyballs/poly_balls.h"
 #include "shell/app_state.h"
+#include "shell/fatal_error.h"
 #include "shell/report_log.h"
 
 namespace {
@@ -51,7 +52,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string data = argv[1];
-    reportOpen("/dev/null");
+    ReportLog.open("/dev/stderr", std::ios::out | std::ios::app);  // a fatal error's reason
+    setFatalExitStatus(1);
     openWindow(&argc, argv);
     PolyCatalogue catalogue(109, data + "/uniforms");
     std::printf("empty frame                          %8.1f fps\n", framesPerSecond(2000, [] {}));

@@ -12,6 +12,7 @@
 #include "model/star_orders.h"
 #include "model/uniform_poly.h"
 #include "model_dump.h"
+#include "shell/fatal_error.h"
 #include "shell/report_log.h"
 
 // Wall-clock time, and the process's processor time, which other work on a busy machine
@@ -36,7 +37,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: bench_model [-nCOUNT] [--catalogue DIR] [--dump DIR] FILE...\n");
         return 1;
     }
-    reportOpen("bench_model.report.txt");
+    reportOpen("bench_model.report.txt");  // loader warnings, and a fatal error's reason
+    setFatalExitStatus(1);
     int repeats = 200;
     StarOrderTable* starOrders = make_star_orders(20);
     for (int a = 1; a < argc; ++a) {

@@ -9,6 +9,7 @@
 #include "model/poly_catalogue.h"
 #include "model_summary.h"
 #include "off_writer.h"
+#include "shell/fatal_error.h"
 #include "shell/report_log.h"
 
 namespace {
@@ -57,7 +58,9 @@ int main(int argc, char** argv) {
     Request request;
     if (!parse(argc, argv, &request)) return usage();
     // Warnings of the loader (faces through the centre) go to standard error, not to a file here.
+    // A fatal error's reason goes there too, and the tool then ends with status 1.
     ReportLog.open("/dev/stderr", std::ios::out | std::ios::app);  // app: never truncate a redirected file
+    setFatalExitStatus(1);
     PolyCatalogue catalogue(catalogueSize, request.dir + "/uniforms");
     if (request.offModel) {
         UniformPoly& poly = *catalogue.getPoly(request.offModel - 1);

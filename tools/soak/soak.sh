@@ -88,6 +88,16 @@ alive() { kill -0 "$program_pid" 2>/dev/null; }
 rss_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$program_pid/status" 2>/dev/null; }
 frames() { cat "$work/frames.txt" 2>/dev/null || echo 0; }
 
+# The system menu's Quit item, the tenth of its items, spans x from the window's width - 133 to
+# width - 5 and y from 185 to 201 counted from the top, whatever the window's height. A click or
+# a drag's end there would end the program by chance: such a point moves 30 pixels further down.
+# A resize takes effect a little later, so both the old and the new width count.
+off_quit() {
+  local x=$1 y=$2 narrower=$((width < old_width ? width : old_width))
+  if [ "$y" -ge 180 ] && [ "$y" -le 206 ] && [ "$x" -ge $((narrower - 140)) ]; then y=$((y + 30)); fi
+  echo "$y"
+}
+
 keys=(a b c d e f g h i j k l m n o p q r s t u v w x y z 0 1 2 3 4 5 6 7 8 9 Up Down Left Right
       Page_Up Page_Down Home End plus minus comma period slash Return Tab BackSpace Delete
       F1 F2 F3 F4 F5 F6 shift+Up ctrl+Left)
@@ -96,6 +106,7 @@ samples=$work/rss.tsv
 echo -e "seconds\trss_kb\tframes" >"$samples"
 width=800
 height=600
+old_width=$width
 start=$SECONDS
 next_sample=0
 scene_period=$(( duration / 12 > 5 ? duration / 12 : 5 ))  # every scene three times at least
@@ -103,7 +114,12 @@ next_scene=$scene_period
 scenes=0
 actions=0
 while [ $((SECONDS - start)) -lt "$duration" ]; do
-  alive || fail "the program ended during the soak (last actions: $(tail -n 5 "$log" | tr '\n' ';'))"
+  if ! alive; then
+    wait "$program_pid"
+    ended=$?
+    program_pid=
+    fail "the program ended during the soak with status $ended (last actions: $(tail -n 5 "$log" | tr '\n' ';'); report ends: $(tail -n 2 "$work/ZorvaneReport.txt" | tr '\n' ' '))"
+  fi
   now=$((SECONDS - start))
   if [ "$now" -ge "$next_sample" ]; then
     echo -e "$now\t$(rss_kb)\t$(frames)" >>"$samples"
@@ -118,9 +134,7 @@ while [ $((SECONDS - start)) -lt "$duration" ]; do
   fi
   actions=$((actions + 1))
   x=$((RANDOM % width))
-  y=$((RANDOM % height))
-  # The system menu's Quit button sits low in the left column: clicks keep away from it.
-  if [ $x -lt 300 ] && [ $y -gt $((height - 260)) ]; then y=$((y - 260)); [ $y -lt 0 ] && y=0; fi
+  y=$(off_quit "$x" $((RANDOM % height)))
   case $((RANDOM % 10)) in
     0|1|2|3)
       k=${keys[$((RANDOM % ${#keys[@]}))]}
@@ -132,9 +146,11 @@ while [ $((SECONDS - start)) -lt "$duration" ]; do
       xdo mousemove --window "$window" "$x" "$y" click "$b" ;;
     7|8)
       x2=$((RANDOM % width)); y2=$((RANDOM % (height / 2)))
+      y2=$(off_quit "$x2" "$y2")
       echo "drag $x $y to $x2 $y2" >>"$log"
       xdo mousemove --window "$window" "$x" "$y" mousedown 1 mousemove --window "$window" "$x2" "$y2" mouseup 1 ;;
     9)
+      old_width=$width
       width=$((320 + RANDOM % 900)); height=$((240 + RANDOM % 760))
       echo "resize $width $height" >>"$log"
       xdo windowsize "$window" "$width" "$height" ;;

@@ -78,7 +78,7 @@ TEST(Catalogue, FileNamesAndLoadingFromTheWorkingDirectoryOrAFolder) {
     EXPECT_EQ(catalogue.polys[1]->shapeTexCoords, catalogue.shapeTexCoords);
     PolyCatalogue elsewhere(1, "uniforms");
     EXPECT_EQ(elsewhere.getPoly(0)->numFaces, 4);
-    EXPECT_EQ(fatalReport("catalogueMissing", [] { PolyCatalogue three(3); }), "File open fail\n\n");
+    EXPECT_EQ(fatalReport("catalogueMissing", [] { PolyCatalogue three(3); }), "uniforms/pol003.txt : File open fail\n\n");
 }
 
 // A malformed file: token edits on a fixture, optionally cut after `keep` tokens.
@@ -87,8 +87,8 @@ struct BadFile {
     const char* fixture;
     std::vector<std::pair<int, std::string>> edits;
     size_t keep;
-    const char* message;  // the reason after "<file> : ", or a message of its own
-    bool namesFile;
+    const char* message;  // the reason after "<file> : "
+    bool endsLine;        // the reader's own checks end their reason with a newline
     const char* before = "";  // warnings written ahead of the message
 };
 
@@ -150,12 +150,12 @@ TEST(Reader, MalformedFilesEndWithAClearMessage) {
         std::string path = std::string(c.label) + ".txt";
         writeWholeFile(path, joinTokens(tokens, c.keep));
         std::string expected = c.before;
-        expected += c.namesFile ? path + " : " + c.message + "\n\n" : std::string(c.message) + "\n";
+        expected += path + " : " + c.message + (c.endsLine ? "\n\n" : "\n");
         EXPECT_EQ(fatalReport(c.label, [&] { UniformPoly poly(sharedStarOrders(), path.c_str()); }), expected)
             << c.label;
     }
     EXPECT_EQ(fatalReport("missing", [] { UniformPoly poly(sharedStarOrders(), "no_such_file.txt"); }),
-              "File open fail\n\n");
+              "no_such_file.txt : File open fail\n\n");
 }
 
 // Swaps two faces of a model file (their records and their numbers in the vertex face lists).

@@ -42,6 +42,8 @@ TEST(CommandLine, OptionsTable) {
         {{"-y0x"}, Window, 800, 100, 24, 75, "800x100:24@75"},
         {{"-x+1000"}, Window, 1000, 600, 24, 75, "1000x600:24@75"},
         {{"-"}, Window, 800, 600, 24, 75, "800x600:24@75"},
+        {{"-x 1024", "-y\t 0x300"}, Window, 1024, 768, 24, 75, "1024x768:24@75"},  // %i skips blanks
+        {{"-x - 640"}, Window, 800, 600, 24, 75, "800x600:24@75"},  // but none after the sign
     };
     for (const Case& c : cases) {
         CommandLine line = parse(c.args);

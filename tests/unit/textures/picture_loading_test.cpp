@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 #include "tests/unit/shell/report_fixture.h"
@@ -129,6 +130,25 @@ TEST(FontLoadingDeathTest, AFontOfAnotherSizeIsFatalAfterItsUpload) {
         },
         ::testing::ExitedWithCode(0), "");
     EXPECT_EQ(report.text(), "Color Texture : smallfont.tga  256x32\nFont file smallfont not 256x64.\n");
+}
+
+// Without textset1/31 (the triangle's picture) every other shape keeps its id, and the next
+// picture after the set still gets id 16.
+TEST(FaceTextures, AMissingPictureLeavesOnlyItsOwnShapeWithout) {
+    ScratchReport report("faces");
+    uploads.clear();
+    std::filesystem::create_directories("textset1");
+    for (int k = 1; k < faceTextureCount; ++k) writePicture(faceTextureNames[k], 2, 2, static_cast<unsigned char>(k));
+    writePicture("after", 2, 2, 99);
+    TextureRegistry registry;
+    loadFaceSetInto(registry, recordUpload);
+    ASSERT_EQ(uploads.size(), 14u);
+    for (const Upload& u : uploads) EXPECT_EQ(u.id, u.firstRed + 1) << "shape " << int(u.firstRed);
+    int width = -1, height = -1;
+    registry.size(1, width, height);
+    EXPECT_EQ(width * height, 0);
+    EXPECT_EQ(loadPictureInto(registry, "after", recordUpload), 16);
+    EXPECT_NE(report.text().find("Missing or wrong size color texture file textset1/31.tga\n"), std::string::npos);
 }
 
 TEST(FaceTextures, FifteenNamesInPolygonShapeOrder) {

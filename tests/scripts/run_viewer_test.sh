@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# run_viewer_test.sh ROOT: copies the checkout at ROOT (tracked and new files, no build folders,
+# no captures) to a scratch folder and runs scripts/run-viewer.sh there without DISPLAY: it must
+# end with status 0 and the path of a complete 800 x 600 snapshot, the first time and the next.
+# Then each failure must name its step and end non-zero: a fatal error at start-up, no virtual
+# display, no package registry.
+set -u
+root=$1
+scratch=$(mktemp -d /tmp/zorvane-viewer-XXXXXX)
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+passes=0
+check() {  # check NAME CONDITION...: one line per check, counted
+  local name=$1
+  shift
+  if "$@"; then
+    passes=$((passes + 1))
+  else
+    failures=$((failures + 1))
+    echo "FAILED: $name" >&2
+  fi
+}
+
+(cd "$root" && git ls-files -z --cached --others --exclude-standard) |
+  (cd "$root" && while IFS= read -r -d '' f; do [ -e "$f" ] && printf '%s\0' "$f"; done) |
+  (cd "$root" && xargs -0 cp --parents -t "$scratch") || { echo "cannot copy $root" >&2; exit 1; }
+ls "$scratch"/data/*.tga >/dev/null 2>&1 && { echo "the copy holds captures" >&2; exit 1; }
+
+run_viewer() {  # run_viewer OUT [PATH-prefix]: the README's command, without DISPLAY
+  local out=$1 prefix=${2:-}
+  (cd "$scratch" && env -u DISPLAY -u ZV_BUILD_DIR PATH="$prefix${prefix:+:}$PATH" \
+    bash scripts/run-viewer.sh >"$out" 2>&1)
+}
+
+snapshot_ok() {  # the last line names a complete 800 x 600 capture
+  local path
+  path=$(tail -n 1 "$1" | sed -n 's/^Snapshot: //p')
+  [ -n "$path" ] && [ -f "$path" ] && [ "$(stat -c %s "$path")" = 1440539 ] &&
+    [ "$(dirname "$path")" = "$scratch/data" ]
+}
+
+for round in first second; do
+  run_viewer "$scratch/$round.txt"
+  status=$?
+  check "$round run ends with 0 (status $status)" test "$status" = 0
+  check "$round run says it uses a virtual display" grep -q "^No X display: running on the virtual display :" "$scratch/$round.txt"
+  check "$round run prints a complete snapshot" snapshot_ok "$scratch/$round.txt"
+  [ "$status" = 0 ] || sed 's/^/  | /' "$scratch/$round.txt" | tail -n 20 >&2
+done
+check "two runs leave two snapshots" test "$(ls "$scratch"/data/*.tga | wc -l)" = 2
+
+expect_failure() {  # expect_failure NAME OUT MESSAGE [PATH-prefix]
+  local name=$1 out=$2 message=$3
+  run_viewer "$out" "${4:-}"
+  local status=$?
+  check "$name: non-zero status" test "$status" != 0
+  check "$name: says '$message'" grep -qF "$message" "$out"
+  grep -qF "$message" "$out" || sed 's/^/  | /' "$out" | tail -n 10 >&2
+}
+
+mv "$scratch/data/uniforms/pol050.txt" "$scratch/pol050.txt"
+expect_failure "fatal error at start-up" "$scratch/fatal.txt" \
+  "run-viewer: starting the viewer failed: the viewer stopped with an error: uniforms/pol050.txt : File open fail"
+mv "$scratch/pol050.txt" "$scratch/data/uniforms/pol050.txt"
+
+fakes=$scratch/fakes
+mkdir -p "$fakes/no-xvfb" "$fakes/no-registry"
+printf '#!/bin/sh\nexit 1\n' >"$fakes/no-xvfb/Xvfb"
+printf '#!/bin/sh\nexit 1\n' >"$fakes/no-registry/dpkg-query"
+printf '#!/bin/sh\necho "E: Failed to fetch" >&2\nexit 100\n' >"$fakes/no-registry/apt-get"
+chmod +x "$fakes"/*/*
+expect_failure "no virtual display" "$scratch/no-xvfb.txt" \
+  "run-viewer: starting a virtual display failed" "$fakes/no-xvfb"
+expect_failure "no package registry" "$scratch/no-registry.txt" \
+  "run-viewer: installing the packages failed" "$fakes/no-registry"
+
+echo "$passes passed, $failures failed"
+[ "$failures" = 0 ]
