@@ -4,8 +4,8 @@
 
 #include "model/uniform_poly.h"
 #include "model/vector3.h"
-#include "shell/make_array.h"
-#include "shell/report_log.h"
+#include "base/make_array.h"
+#include "base/report_log.h"
 
 static DoubleItems* newCoord(int id, const Vector3& v) {
     DoubleItems* item = new DoubleItems(3, id);

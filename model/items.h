@@ -7,7 +7,7 @@
 #include <type_traits>
 
 #include "model/model_arena.h"
-#include "shell/fatal_error.h"
+#include "base/fatal_error.h"
 
 // count zero-filled elements (at least one) from the model arena.
 template <typename T>

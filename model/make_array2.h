@@ -2,7 +2,7 @@
 // Zero-filled two-dimensional array: rows pointers into one block of rows * cols elements.
 #include <cstdlib>
 
-#include "shell/fatal_error.h"
+#include "base/fatal_error.h"
 
 template <typename T>
 void MakeArray2(T**& out, int rows, int cols) {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "shell/fatal_error.h"
+#include "base/fatal_error.h"
 
 // The catalogue takes about 11 MB in some 200 000 small pieces. Blocks are whole huge pages
 // (2 MB, aligned) and ask the kernel to back them with huge pages where it can: touching the

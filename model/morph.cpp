@@ -5,8 +5,8 @@
 
 #include "model/uniform_poly.h"
 #include "model/vector3.h"
-#include "shell/fatal_error.h"
-#include "shell/make_array.h"
+#include "base/fatal_error.h"
+#include "base/make_array.h"
 
 void UniformPoly::genMorph() {
     numMorphTris = 2 * numVerts * vertDegree;

@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "shell/fatal_error.h"
+#include "base/fatal_error.h"
 
 static const size_t MAX_INT_TOKEN = 15;
 static const size_t MAX_REAL_TOKEN = 27;

@@ -1,6 +1,6 @@
 #include "model/rational.h"
 
-#include "shell/fatal_error.h"
+#include "base/fatal_error.h"
 
 static int shapeIndexOf(int n, int d) {
     // Row n lists the index for d = 1 .. n - 1 (n/d and n/(n - d) share it); -1 marks no shape.

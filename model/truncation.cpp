@@ -6,7 +6,7 @@
 
 #include "model/uniform_poly.h"
 #include "model/vector3.h"
-#include "shell/fatal_error.h"
+#include "base/fatal_error.h"
 
 void UniformPoly::genTruncation() {
     const int V = numVerts, F = numFaces, k = vertDegree;

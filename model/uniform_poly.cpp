@@ -2,7 +2,7 @@
 
 #include "model/poly_file_reader.h"
 #include "model/vector3.h"
-#include "shell/fatal_error.h"
+#include "base/fatal_error.h"
 
 // Bounds of what a data file may declare; larger counts are rejected as malformed.
 static const int MAX_VERTS = MAX_FACES * MAX_POLY;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/fatal_error.h"
+#include "base/fatal_error.h"
 
 int find_gcd(int a, int b) {
     if (a == b) return a;

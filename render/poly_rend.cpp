@@ -2,7 +2,7 @@
 
 #include "model/poly_catalogue.h"
 #include "render/poly_renderable.h"
-#include "shell/fatal_error.h"
+#include "base/fatal_error.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The colour tables of a renderable: random colours, the fixed shape colours and their
 // complements, and the symmetric pair colours of edges.
 #include "render/poly_renderable.h"
-#include "shell/helpers.h"
+#include "base/helpers.h"
 
 namespace {
 

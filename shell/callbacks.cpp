@@ -4,10 +4,10 @@
 
 #include <chrono>
 
-#include "shell/app_state.h"
-#include "shell/frame_meter.h"
+#include "base/app_state.h"
+#include "base/frame_meter.h"
 #include "shell/gl_errors.h"
-#include "shell/globals.h"
+#include "base/globals.h"
 #include "shell/scene_dispatch.h"
 #include "shell/system_menu.h"
 #include "textures/frame_capture.h"

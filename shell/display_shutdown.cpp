@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "shell/globals.h"
+#include "base/globals.h"
 #include "shell/message_box.h"
-#include "shell/report_log.h"
+#include "base/report_log.h"
 #include "shell/window_unmap.h"
 
 static bool displayOpen = false;

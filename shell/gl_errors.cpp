@@ -2,7 +2,7 @@
 
 #include <GL/glu.h>
 
-#include "shell/gl_error_report.h"
+#include "base/gl_error_report.h"
 
 void checkGLErrors() {
     if (!glErrorReportingOn()) return;

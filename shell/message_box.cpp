@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/message_box_layout.h"
+#include "base/message_box_layout.h"
 
 namespace {
 

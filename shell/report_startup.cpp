@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "shell/report_log.h"
+#include "base/report_log.h"
 
 namespace {
 

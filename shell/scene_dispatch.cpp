@@ -4,7 +4,7 @@
 #include "scenes/paint/poly_paint.h"
 #include "scenes/polyballs/poly_balls.h"
 #include "scenes/solar/solar_system.h"
-#include "shell/app_state.h"
+#include "base/app_state.h"
 
 PolyBalls* polyBalls = nullptr;
 SolarSystem* solarSystem = nullptr;

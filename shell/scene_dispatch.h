@@ -1,6 +1,6 @@
 #pragma once
 // The four scenes and the calls that reach the active one.
-#include "shell/globals.h"
+#include "base/globals.h"
 
 class PolyBalls;
 class SolarSystem;

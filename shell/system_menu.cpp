@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "shell/app_state.h"
+#include "base/app_state.h"
 #include "shell/display_shutdown.h"
-#include "shell/globals.h"
+#include "base/globals.h"
 #include "shell/scene_dispatch.h"
 #include "textures/frame_capture.h"
 #include "textures/texture_loader.h"

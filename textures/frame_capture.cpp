@@ -9,9 +9,9 @@
 #include <ctime>
 #include <string>
 
-#include "shell/make_array.h"
-#include "shell/report_log.h"
-#include "textures/tga_file.h"
+#include "base/make_array.h"
+#include "base/report_log.h"
+#include "textures/tga/tga_file.h"
 
 int frameCounter = 0;
 

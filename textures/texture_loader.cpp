@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "shell/report_log.h"
-#include "textures/picture_loading.h"
+#include "base/report_log.h"
+#include "textures/tga/picture_loading.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "shell/globals.h"
+#include "base/globals.h"
 #include "widgets/item_drawing.h"
 #include "widgets/owned_text.h"
 

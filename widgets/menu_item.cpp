@@ -1,6 +1,6 @@
 #include "widgets/menu_item.h"
 
-#include "shell/app_state.h"
+#include "base/app_state.h"
 #include "textures/texture_loader.h"
 
 static int clampInt(int value, int lo, int hi) {

@@ -1,7 +1,7 @@
 // The OpenGL side of MenuItem: the plain box and the hover highlight.
 #include <GL/gl.h>
 
-#include "shell/globals.h"
+#include "base/globals.h"
 #include "widgets/item_drawing.h"
 #include "widgets/menu_item.h"
 

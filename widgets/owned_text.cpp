@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "shell/make_array.h"
+#include "base/make_array.h"
 
 char* copyCaption(const char* text, int& length) {
     if (!text) text = "";

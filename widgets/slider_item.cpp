@@ -1,6 +1,6 @@
 #include "widgets/slider_item.h"
 
-#include "shell/helpers.h"
+#include "base/helpers.h"
 
 SliderItem::SliderItem(int x, int y, double* bound, double minValue, double maxValue)
     : MenuItem(x, y), bound(bound), minValue(minValue), maxValue(maxValue) {

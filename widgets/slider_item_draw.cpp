@@ -1,7 +1,7 @@
 // The OpenGL side of SliderItem: the track and the knob, from the picture or plain.
 #include <GL/gl.h>
 
-#include "shell/globals.h"
+#include "base/globals.h"
 #include "widgets/item_drawing.h"
 #include "widgets/slider_item.h"
 

@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "shell/fatal_error.h"
-#include "shell/globals.h"
-#include "shell/make_array.h"
-#include "textures/glyph_widths.h"
+#include "base/fatal_error.h"
+#include "base/globals.h"
+#include "base/make_array.h"
+#include "textures/tga/glyph_widths.h"
 #include "textures/texture_loader.h"
 #include "widgets/item_drawing.h"
 

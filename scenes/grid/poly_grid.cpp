@@ -7,8 +7,8 @@
 #include "model/poly_catalogue.h"
 #include "render/poly_rend.h"
 #include "render/poly_renderable.h"
-#include "shell/app_state.h"
-#include "shell/helpers.h"
+#include "base/app_state.h"
+#include "base/helpers.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "scenes/paint/paint_model.h"
-#include "shell/make_array.h"
+#include "base/make_array.h"
 
 PaintState::PaintState() { allocate(paintTableSize); }
 

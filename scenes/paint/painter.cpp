@@ -3,7 +3,7 @@
 #include "scenes/paint/paint_model.h"
 #include "scenes/paint/paint_state.h"
 #include "scenes/paint/walk_choice.h"
-#include "shell/helpers.h"
+#include "base/helpers.h"
 
 void Painter::start(const PaintModel& model, PaintState& state) {
     colour[0] = 1;

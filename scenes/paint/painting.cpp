@@ -5,8 +5,8 @@
 
 #include "model/uniform_poly.h"
 #include "render/poly_renderable.h"
-#include "shell/helpers.h"
-#include "shell/make_array.h"
+#include "base/helpers.h"
+#include "base/make_array.h"
 
 Painting::Painting(PolyCatalogue* catalogue_)
     : catalogue(catalogue_), polyRends(catalogue_, 1), faceText(5, 5, ""), edgeText(5, 25, "") {

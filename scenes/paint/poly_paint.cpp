@@ -2,7 +2,7 @@
 
 #include <GL/glut.h>
 
-#include "shell/app_state.h"
+#include "base/app_state.h"
 
 PolyPaint::PolyPaint(AppState* app_, PolyCatalogue* catalogue_)
     : app(app_), catalogue(catalogue_), painting(catalogue_) {

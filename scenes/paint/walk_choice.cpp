@@ -1,6 +1,6 @@
 #include "scenes/paint/walk_choice.h"
 
-#include "shell/helpers.h"
+#include "base/helpers.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "scenes/paint/paint_model.h"
 #include "scenes/paint/walk_choice.h"
-#include "shell/helpers.h"
+#include "base/helpers.h"
 
 void Walker::start(const PaintModel& model) {
     colour[0] = randomIn(0.5f, 1.0f);

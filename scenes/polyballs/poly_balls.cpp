@@ -3,7 +3,7 @@
 #include <GL/glut.h>
 
 #include "model/poly_catalogue.h"
-#include "shell/app_state.h"
+#include "base/app_state.h"
 #include "widgets/check_item.h"
 #include "widgets/check_slider_item.h"
 #include "widgets/cycle_item.h"

@@ -3,7 +3,7 @@
 #include "model/uniform_poly.h"
 #include "render/poly_rend.h"
 #include "render/poly_renderable.h"
-#include "shell/helpers.h"
+#include "base/helpers.h"
 
 int randomBodyModel() { return randomInt() % 112; }
 

@@ -1,6 +1,6 @@
 #include "scenes/solar/body_spin.h"
 
-#include "shell/helpers.h"
+#include "base/helpers.h"
 
 void drawBodyLook(BodySpin* spin, double* size) {
     spin->spinAngle = randomIn(0.0, 360.0);

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "model/make_array2.h"
-#include "shell/make_array.h"
+#include "base/make_array.h"
 
 RKIntegrator::RKIntegrator(int n, double h, double* params, DerivativeFunction derivative)
     : n(n), a(), c(), b(), params(params), k(nullptr), sum(nullptr), temp(nullptr), stageCount(7),

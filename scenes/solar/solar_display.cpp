@@ -7,7 +7,7 @@
 #include "render/poly_renderable.h"
 #include "scenes/solar/solar_system.h"
 #include "scenes/solar/trail_ring.h"
-#include "shell/app_state.h"
+#include "base/app_state.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "scenes/solar/gravity.h"
 #include "scenes/solar/solar_state.h"
 #include "scenes/solar/trail_ring.h"
-#include "shell/helpers.h"
-#include "shell/make_array.h"
+#include "base/helpers.h"
+#include "base/make_array.h"
 
 void SolarSimulation::setupBodies() {
     bodyCount = solarBodyCount;

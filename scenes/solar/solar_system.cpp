@@ -6,7 +6,7 @@
 
 #include "render/poly_rend.h"
 #include "scenes/solar/body_looks.h"
-#include "shell/helpers.h"
+#include "base/helpers.h"
 #include "widgets/button_item.h"
 
 SolarSystem::SolarSystem(AppState* app, PolyCatalogue* catalogue) : app(app), catalogue(catalogue) {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/helpers.h"
+#include "base/helpers.h"
 
 double starBrightness(double distance) { return (distance - 10) * 0.06666666666666667 + 0.1; }
 

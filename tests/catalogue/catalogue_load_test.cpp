@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "model/poly_catalogue.h"
-#include "shell/report_log.h"
+#include "base/report_log.h"
 
 namespace {
 

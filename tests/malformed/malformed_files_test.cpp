@@ -15,9 +15,9 @@
 
 #include "model/star_orders.h"
 #include "model/uniform_poly.h"
-#include "shell/report_log.h"
+#include "base/report_log.h"
 #include "tests/support/fatal_report.h"
-#include "textures/picture_loading.h"
+#include "textures/tga/picture_loading.h"
 
 namespace {
 

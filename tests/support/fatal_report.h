@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "shell/report_log.h"
+#include "base/report_log.h"
 
 inline std::string readWholeFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -10,9 +10,9 @@
 #include "render/poly_renderable.h"
 #include "scenes/grid/poly_grid.h"
 #include "scenes/polyballs/poly_balls.h"
-#include "shell/app_state.h"
-#include "shell/fatal_error.h"
-#include "shell/report_log.h"
+#include "base/app_state.h"
+#include "base/fatal_error.h"
+#include "base/report_log.h"
 
 namespace {
 

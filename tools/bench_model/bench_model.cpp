@@ -12,8 +12,8 @@
 #include "model/star_orders.h"
 #include "model/uniform_poly.h"
 #include "model_dump.h"
-#include "shell/fatal_error.h"
-#include "shell/report_log.h"
+#include "base/fatal_error.h"
+#include "base/report_log.h"
 
 // Wall-clock time, and the process's processor time, which other work on a busy machine
 // disturbs less.

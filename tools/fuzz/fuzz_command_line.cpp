@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/command_line.h"
+#include "base/command_line.h"
 #include "tools/fuzz/fuzz_support.h"
 
 static bool within(int v, int lo, int hi) { return v >= lo && v <= hi; }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "model/model_arena.h"
-#include "shell/fatal_error.h"
+#include "base/fatal_error.h"
 
 static void throwFatalEnd() { throw FatalEnd(); }
 

@@ -5,8 +5,8 @@
 
 #include <cstdlib>
 
-#include "shell/fatal_error.h"
-#include "textures/tga_file.h"
+#include "base/fatal_error.h"
+#include "textures/tga/tga_file.h"
 #include "tools/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -34,15 +34,15 @@ done
 
 model_sources() {
   ls "$root"/model/*.cpp | grep -v '/model_arena.cpp$'
-  echo "$root/shell/fatal_error.cpp" "$root/shell/report_log.cpp"
+  echo "$root/base/fatal_error.cpp" "$root/base/report_log.cpp"
 }
 
 sources_of() {
   case $1 in
     poly_file) model_sources ;;
-    tga) echo "$root/textures/tga_file.cpp" "$root/shell/fatal_error.cpp" "$root/shell/report_log.cpp" ;;
-    command_line) echo "$root/shell/command_line.cpp" "$root/shell/globals.cpp" \
-                       "$root/shell/fatal_error.cpp" "$root/shell/report_log.cpp" ;;
+    tga) echo "$root/textures/tga/tga_file.cpp" "$root/base/fatal_error.cpp" "$root/base/report_log.cpp" ;;
+    command_line) echo "$root/base/command_line.cpp" "$root/base/globals.cpp" \
+                       "$root/base/fatal_error.cpp" "$root/base/report_log.cpp" ;;
   esac
 }
 

@@ -9,8 +9,8 @@
 #include "model/poly_catalogue.h"
 #include "model_summary.h"
 #include "off_writer.h"
-#include "shell/fatal_error.h"
-#include "shell/report_log.h"
+#include "base/fatal_error.h"
+#include "base/report_log.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "shell/report_log.h"
+#include "base/report_log.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "model/star_orders.h"
 #include "model/uniform_poly.h"
 #include "model/vector3.h"
-#include "shell/report_log.h"
+#include "base/report_log.h"
 #include "tests/support/fatal_report.h"
 
 inline void writeWholeFile(const std::string& path, const std::string& text) {

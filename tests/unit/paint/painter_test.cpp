@@ -6,7 +6,7 @@
 #include "paint_test_support.h"
 #include "scenes/paint/paint_state.h"
 #include "scenes/paint/painter.h"
-#include "shell/helpers.h"
+#include "base/helpers.h"
 
 namespace {
 

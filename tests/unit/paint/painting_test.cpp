@@ -10,7 +10,7 @@
 #include "paint_test_support.h"
 #include "render/poly_renderable.h"
 #include "scenes/paint/painting.h"
-#include "shell/helpers.h"
+#include "base/helpers.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "paint_test_support.h"
 #include "scenes/paint/walk_choice.h"
 #include "scenes/paint/walker.h"
-#include "shell/helpers.h"
+#include "base/helpers.h"
 
 TEST(Walker, StartsAtVertexZeroHeadingForVertexOneWithAFreshColourAndSpeed) {
     PaintModel cube;

@@ -8,8 +8,8 @@
 
 #include "model/poly_catalogue.h"
 #include "scenes/polyballs/poly_balls.h"
-#include "shell/app_state.h"
-#include "shell/report_log.h"
+#include "base/app_state.h"
+#include "base/report_log.h"
 
 inline int redrawRequests = 0;
 inline void countRedraw() { ++redrawRequests; }

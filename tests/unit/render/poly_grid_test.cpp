@@ -5,7 +5,7 @@
 #include "render/poly_rend.h"
 #include "render/poly_renderable.h"
 #include "scenes/grid/poly_grid.h"
-#include "shell/app_state.h"
+#include "base/app_state.h"
 
 namespace {
 

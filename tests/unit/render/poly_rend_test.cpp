@@ -9,7 +9,7 @@
 #include "model/poly_catalogue.h"
 #include "render/poly_rend.h"
 #include "render/poly_renderable.h"
-#include "shell/report_log.h"
+#include "base/report_log.h"
 #include "tests/support/fatal_report.h"
 
 namespace {

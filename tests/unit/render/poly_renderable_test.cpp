@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "render/poly_renderable.h"
-#include "shell/helpers.h"
+#include "base/helpers.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "report_fixture.h"
-#include "shell/command_line.h"
-#include "shell/startup_report.h"
+#include "base/command_line.h"
+#include "base/startup_report.h"
 
 namespace {
 

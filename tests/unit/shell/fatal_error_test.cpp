@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "report_fixture.h"
-#include "shell/fatal_error.h"
-#include "shell/helpers.h"
-#include "shell/make_array.h"
+#include "base/fatal_error.h"
+#include "base/helpers.h"
+#include "base/make_array.h"
 
 namespace {
 

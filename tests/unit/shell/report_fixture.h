@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "shell/report_log.h"
+#include "base/report_log.h"
 #include "tests/support/fatal_report.h"
 
 // Each test that checks report lines starts a fresh report file of its own.

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "report_fixture.h"
-#include "shell/frame_meter.h"
-#include "shell/gl_error_report.h"
-#include "shell/globals.h"
-#include "shell/message_box_layout.h"
+#include "base/frame_meter.h"
+#include "base/gl_error_report.h"
+#include "base/globals.h"
+#include "base/message_box_layout.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "render/poly_rend.h"
 #include "render/poly_renderable.h"
 #include "scenes/solar/body_looks.h"
-#include "shell/helpers.h"
+#include "base/helpers.h"
 #include "solar_catalogue.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "scenes/solar/solar_simulation.h"
 #include "scenes/solar/solar_state.h"
 #include "scenes/solar/trail_ring.h"
-#include "shell/helpers.h"
+#include "base/helpers.h"
 
 namespace {
 

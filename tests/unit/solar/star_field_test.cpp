@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "scenes/solar/star_field.h"
-#include "shell/helpers.h"
+#include "base/helpers.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "tests/unit/shell/report_fixture.h"
 #include "tga_fixtures.h"
-#include "textures/glyph_widths.h"
-#include "textures/picture_loading.h"
+#include "textures/tga/glyph_widths.h"
+#include "textures/tga/picture_loading.h"
 
 namespace {
 

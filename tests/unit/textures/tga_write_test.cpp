@@ -4,7 +4,7 @@
 
 #include "tests/unit/shell/report_fixture.h"
 #include "tga_fixtures.h"
-#include "textures/tga_file.h"
+#include "textures/tga/tga_file.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "textures/texture_registry.h"
+#include "textures/tga/texture_registry.h"
 #include "widget_events.h"
 #include "widgets/menu_item.h"
 

@@ -3,7 +3,7 @@
 // to the item. No OpenGL is involved.
 #include <gtest/gtest.h>
 
-#include "shell/app_state.h"
+#include "base/app_state.h"
 #include "widgets/menu_item.h"
 
 enum class Mouse { Left, Right };

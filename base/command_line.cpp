@@ -1,11 +1,11 @@
-#include "shell/command_line.h"
+#include "base/command_line.h"
 
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "shell/make_array.h"
+#include "base/make_array.h"
 
 static const long long saturation = 10000000000LL;  // far beyond any clamp limit
 

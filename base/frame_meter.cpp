@@ -1,4 +1,4 @@
-#include "shell/frame_meter.h"
+#include "base/frame_meter.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "textures/capture_name.h"
+#include "textures/tga/capture_name.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "shell/report_log.h"
+#include "base/report_log.h"
 
 #include <cstdio>
 

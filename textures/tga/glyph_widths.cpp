@@ -1,9 +1,9 @@
-#include "textures/glyph_widths.h"
+#include "textures/tga/glyph_widths.h"
 
 #include <cstdio>
 #include <string>
 
-#include "shell/report_log.h"
+#include "base/report_log.h"
 
 static bool litPixel(const unsigned char* pixel) {
     return pixel[0] != 0 && pixel[1] != 0 && pixel[2] != 0;

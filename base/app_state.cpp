@@ -1,8 +1,8 @@
-#include "shell/app_state.h"
+#include "base/app_state.h"
 
 #include <cstdlib>
 
-#include "shell/make_array.h"
+#include "base/make_array.h"
 
 AppState::AppState() {
     MakeArray1(fpsText, fpsTextSize);

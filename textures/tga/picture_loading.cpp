@@ -1,10 +1,10 @@
-#include "textures/picture_loading.h"
+#include "textures/tga/picture_loading.h"
 
 #include <cstdlib>
 
-#include "shell/fatal_error.h"
-#include "shell/make_array.h"
-#include "textures/tga_file.h"
+#include "base/fatal_error.h"
+#include "base/make_array.h"
+#include "textures/tga/tga_file.h"
 
 const char* const faceTextureNames[faceTextureCount] = {
     "textset1/31", "textset1/41", "textset1/51", "textset1/52", "textset1/61",

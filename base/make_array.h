@@ -2,7 +2,7 @@
 // Zero-filled allocation that fails through fatalError with a fixed text.
 #include <cstdlib>
 
-#include "shell/fatal_error.h"
+#include "base/fatal_error.h"
 
 template <typename T>
 void MakeArray1(T*& out, int length) {

@@ -2,7 +2,7 @@
 // The start-up block of the report and the welcome box's text.
 #include <string>
 
-#include "shell/command_line.h"
+#include "base/command_line.h"
 
 extern const char* const programTitle;  // "Zorvane version 2001/01/21"
 

@@ -1,6 +1,6 @@
-#include "shell/startup_report.h"
+#include "base/startup_report.h"
 
-#include "shell/report_log.h"
+#include "base/report_log.h"
 
 const char* const programTitle = "Zorvane version 2001/01/21";
 

@@ -1,7 +1,7 @@
 #pragma once
 // Reading and writing the program's TGA files, without OpenGL.
-#include "textures/capture_name.h"
-#include "textures/glyph_widths.h"
+#include "textures/tga/capture_name.h"
+#include "textures/tga/glyph_widths.h"
 
 // Reads the pair name.tga (24-bit colour) and namea.tga (optional 8-bit alpha) into a new
 // width x height x 4 RGBA buffer (rows in stored order), writing the loading lines to the

@@ -1,4 +1,4 @@
-#include "shell/message_box_layout.h"
+#include "base/message_box_layout.h"
 
 std::vector<std::string> messageLines(const char* text) {
     std::vector<std::string> lines(1);

@@ -2,7 +2,7 @@
 // Turns the command line into the display configuration.
 #include <string>
 
-#include "shell/globals.h"
+#include "base/globals.h"
 
 struct CommandLine {
     std::string joined;  // arguments joined, "/" -> "-", lower case

@@ -1,7 +1,7 @@
-#include "shell/gl_error_report.h"
+#include "base/gl_error_report.h"
 
-#include "shell/globals.h"
-#include "shell/report_log.h"
+#include "base/globals.h"
+#include "base/report_log.h"
 
 int glErrorCount = 0;
 

@@ -1,4 +1,4 @@
-#include "textures/texture_registry.h"
+#include "textures/tga/texture_registry.h"
 
 TextureRegistry textureRegistry;
 

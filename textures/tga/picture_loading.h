@@ -1,7 +1,7 @@
 #pragma once
 // Loading a picture pair under the next texture id, with the upload step handed in, so the
 // id bookkeeping and the font measurement run the same way with or without OpenGL.
-#include "textures/texture_registry.h"
+#include "textures/tga/texture_registry.h"
 
 // Puts an RGBA picture into the texture object named id.
 using TextureUpload = void (*)(int id, const unsigned char* rgba, int width, int height);

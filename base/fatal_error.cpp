@@ -1,8 +1,8 @@
-#include "shell/fatal_error.h"
+#include "base/fatal_error.h"
 
 #include <cstdlib>
 
-#include "shell/report_log.h"
+#include "base/report_log.h"
 
 static FatalShutdown fatalShutdown = nullptr;
 static FatalExit fatalExit = nullptr;

@@ -1,4 +1,4 @@
-#include "shell/helpers.h"
+#include "base/helpers.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "textures/tga_file.h"
+#include "textures/tga/tga_file.h"
 
 #include <cerrno>
 #include <climits>
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/make_array.h"
-#include "shell/report_log.h"
+#include "base/make_array.h"
+#include "base/report_log.h"
 
 namespace {
 
