@@ -1,6 +1,5 @@
 #include "base/gl_error_report.h"
 
-#include "base/globals.h"
 #include "base/report_log.h"
 
 int glErrorCount = 0;
@@ -9,18 +8,10 @@ static const int glErrorLimit = 20;
 
 bool glErrorReportingOn() { return glErrorCount >= 0; }
 
-static const char* scenePrefix() {
-    switch (activeScene) {
-        case PolyBallsScene: return "Poly Balls   : ";
-        case SolarSystemScene: return "Solar System : ";
-        default: return "             : ";
-    }
-}
-
-void reportGLError(const char* errorText) {
+void reportGLError(const char* scenePrefix, const char* errorText) {
     if (!glErrorReportingOn()) return;
     ++glErrorCount;
-    ReportLog << scenePrefix();
+    ReportLog << scenePrefix;
     reportLine(errorText ? errorText : "");
     if (glErrorCount >= glErrorLimit) {
         reportLine("\nToo many OpenGL errors! No more reporting.\n");

@@ -6,5 +6,6 @@ extern int glErrorCount;  // -1 once reporting is switched off
 // True while errors are still being reported.
 bool glErrorReportingOn();
 
-// Writes one error line, prefixed by the active scene, and switches reporting off at the limit.
-void reportGLError(const char* errorText);
+// Writes one error line after the active scene's prefix ("Poly Balls   : ") and switches
+// reporting off at the limit.
+void reportGLError(const char* scenePrefix, const char* errorText);

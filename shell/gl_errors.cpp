@@ -3,10 +3,11 @@
 #include <GL/glu.h>
 
 #include "base/gl_error_report.h"
+#include "shell/scene_dispatch.h"
 
 void checkGLErrors() {
     if (!glErrorReportingOn()) return;
     GLenum code = glGetError();
     if (code == GL_NO_ERROR) return;
-    reportGLError(reinterpret_cast<const char*>(gluErrorString(code)));
+    reportGLError(activeSceneReportPrefix(), reinterpret_cast<const char*>(gluErrorString(code)));
 }

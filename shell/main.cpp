@@ -15,6 +15,7 @@
 #include "base/globals.h"
 #include "base/helpers.h"
 #include "shell/message_box.h"
+#include "base/redraw.h"
 #include "base/report_log.h"
 #include "shell/scene_dispatch.h"
 #include "base/startup_report.h"
@@ -101,6 +102,7 @@ int main(int argc, char** argv) {
     loadFaceTextures();
     appState->pointerTexture = loadTexture("system/pointer");
     polyCatalogue = new PolyCatalogue(109);
+    requestRedraw = glutPostRedisplay;
     createScenes(polyCatalogue);
     buildShellMenus();
     glutMainLoop();

@@ -1,43 +1,41 @@
 #include "shell/scene_dispatch.h"
 
-#include "scenes/grid/poly_grid.h"
-#include "scenes/paint/poly_paint.h"
-#include "scenes/polyballs/poly_balls.h"
-#include "scenes/solar/solar_system.h"
-#include "base/app_state.h"
+#include <vector>
 
-PolyBalls* polyBalls = nullptr;
-SolarSystem* solarSystem = nullptr;
-PolyGrid* polyGrid = nullptr;
-PolyPaint* polyPaint = nullptr;
+#include "base/app_state.h"
+#include "scenes/scene_table.h"
+
 PolyCatalogue* polyCatalogue = nullptr;
 
+namespace {
+
+std::vector<void*> sceneObjects;  // one per table entry, once created
+
+// Calls the active entry's callback on its scene; a kind outside the table, or a scene not yet
+// built, calls nothing.
+void withActiveScene(void (*const SceneEntry::*callback)(void*)) {
+    if (activeScene < 0 || activeScene >= static_cast<int>(sceneObjects.size())) return;
+    (sceneTable[activeScene].*callback)(sceneObjects[activeScene]);
+}
+
+}  // namespace
+
 void createScenes(PolyCatalogue* catalogue) {
-    polyBalls = new PolyBalls(appState, catalogue);
-    solarSystem = new SolarSystem(appState, catalogue);
-    polyGrid = new PolyGrid(appState, catalogue);
-    polyPaint = new PolyPaint(appState, catalogue);
+    for (int i = 0; i < sceneTableSize; ++i) sceneObjects.push_back(sceneTable[i].create(appState, catalogue));
+    sceneCount = sceneTableSize;
 }
 
-// Calls operation on the scene object of the active kind; a kind outside 0..3, or a scene not
-// yet built, calls nothing.
-template <typename Operation>
-static void withActiveScene(Operation operation) {
-    switch (activeScene) {
-        case PolyBallsScene: if (polyBalls) operation(polyBalls); break;
-        case SolarSystemScene: if (solarSystem) operation(solarSystem); break;
-        case PolyGridScene: if (polyGrid) operation(polyGrid); break;
-        case PolyPaintScene: if (polyPaint) operation(polyPaint); break;
-        default: break;
-    }
+const char* activeSceneReportPrefix() {
+    bool known = activeScene >= 0 && activeScene < sceneTableSize;
+    return known ? sceneTable[activeScene].reportPrefix : "             : ";
 }
 
-void sceneDisplay3D() { withActiveScene([](auto* scene) { scene->display3D(); }); }
-void sceneDisplay2D() { withActiveScene([](auto* scene) { scene->display2D(); }); }
-void sceneKeyDown() { withActiveScene([](auto* scene) { scene->keyDown(); }); }
-void sceneKeyUp() { withActiveScene([](auto* scene) { scene->keyUp(); }); }
-void sceneMouseButton() { withActiveScene([](auto* scene) { scene->mouseButton(); }); }
-void sceneMouseMotion() { withActiveScene([](auto* scene) { scene->mouseMotion(); }); }
-void sceneReshape() { withActiveScene([](auto* scene) { scene->reshape(); }); }
-void sceneIdle() { withActiveScene([](auto* scene) { scene->idle(); }); }
-void sceneTimer() { withActiveScene([](auto* scene) { scene->timer(); }); }
+void sceneDisplay3D() { withActiveScene(&SceneEntry::display3D); }
+void sceneDisplay2D() { withActiveScene(&SceneEntry::display2D); }
+void sceneKeyDown() { withActiveScene(&SceneEntry::keyDown); }
+void sceneKeyUp() { withActiveScene(&SceneEntry::keyUp); }
+void sceneMouseButton() { withActiveScene(&SceneEntry::mouseButton); }
+void sceneMouseMotion() { withActiveScene(&SceneEntry::mouseMotion); }
+void sceneReshape() { withActiveScene(&SceneEntry::reshape); }
+void sceneIdle() { withActiveScene(&SceneEntry::idle); }
+void sceneTimer() { withActiveScene(&SceneEntry::timer); }

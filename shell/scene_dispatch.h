@@ -1,21 +1,16 @@
 #pragma once
-// The four scenes and the calls that reach the active one.
+// The scenes of the scene table, created once, and the calls that reach the active one.
 #include "base/globals.h"
 
-class PolyBalls;
-class SolarSystem;
-class PolyGrid;
-class PolyPaint;
 class PolyCatalogue;
 
-extern PolyBalls* polyBalls;
-extern SolarSystem* solarSystem;
-extern PolyGrid* polyGrid;
-extern PolyPaint* polyPaint;
 extern PolyCatalogue* polyCatalogue;
 
-// Constructs the scenes in the order PolyBalls, SolarSystem, PolyGrid, PolyPaint.
+// Constructs every scene of the table in its order and sets sceneCount to their number.
 void createScenes(PolyCatalogue* catalogue);
+
+// The prefix of OpenGL error lines for the active scene.
+const char* activeSceneReportPrefix();
 
 void sceneDisplay3D();
 void sceneDisplay2D();

@@ -4,6 +4,7 @@
 
 #include <ctime>
 
+#include "base/redraw.h"
 #include "model/poly_catalogue.h"
 #include "render/poly_rend.h"
 #include "render/poly_renderable.h"
@@ -113,7 +114,7 @@ void PolyGrid::reshape() {
 
 void PolyGrid::idle() {
     step();
-    glutPostRedisplay();
+    requestRedraw();
 }
 
 // A cell starts exploding with a chance of 1 in 25 per pass; one already exploding goes on.

@@ -2,6 +2,7 @@
 
 #include <GL/glut.h>
 
+#include "base/redraw.h"
 #include "base/app_state.h"
 
 PolyPaint::PolyPaint(AppState* app_, PolyCatalogue* catalogue_)
@@ -20,12 +21,12 @@ void PolyPaint::display2D() {
 
 void PolyPaint::keyDown() {
     painting.pressKey(app->key);
-    glutPostRedisplay();
+    requestRedraw();
 }
 
-void PolyPaint::keyUp() { glutPostRedisplay(); }
-void PolyPaint::mouseButton() { glutPostRedisplay(); }
-void PolyPaint::mouseMotion() { glutPostRedisplay(); }
+void PolyPaint::keyUp() { requestRedraw(); }
+void PolyPaint::mouseButton() { requestRedraw(); }
+void PolyPaint::mouseMotion() { requestRedraw(); }
 
 void PolyPaint::reshape() {
     glViewport(0, 0, app->width, app->height);
@@ -40,7 +41,7 @@ void PolyPaint::reshape() {
 
 void PolyPaint::idle() {
     painting.idleStep();
-    glutPostRedisplay();
+    requestRedraw();
 }
 
 void PolyPaint::timer() {}

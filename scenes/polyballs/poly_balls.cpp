@@ -2,13 +2,13 @@
 
 #include <GL/glut.h>
 
+#include "base/redraw.h"
 #include "model/poly_catalogue.h"
 #include "base/app_state.h"
 #include "widgets/check_item.h"
 #include "widgets/check_slider_item.h"
 #include "widgets/cycle_item.h"
 
-void (*polyBallsRedraw)() = glutPostRedisplay;
 
 namespace {
 
@@ -80,12 +80,12 @@ void PolyBalls::keyDown() {
     for (int i = 0; i < polyBallsMenuCount; ++i) menuKeyDown(menuAt(i));
     if (app->key == keyUpperZ) renderable()->reset();
     syncPanel();
-    polyBallsRedraw();
+    requestRedraw();
 }
 
 void PolyBalls::keyUp() {
     for (int i = 0; i < polyBallsMenuCount; ++i) menuKeyUp(menuAt(i));
-    polyBallsRedraw();
+    requestRedraw();
 }
 
 void PolyBalls::mouseButton() {
@@ -95,7 +95,7 @@ void PolyBalls::mouseButton() {
         menuMouseButton(shownStyleSheet());
     }
     syncPanel();
-    polyBallsRedraw();
+    requestRedraw();
 }
 
 void PolyBalls::mouseMotion() {
@@ -105,7 +105,7 @@ void PolyBalls::mouseMotion() {
         menuMouseMotion(shownStyleSheet());
         selectSheetByHover();
     }
-    polyBallsRedraw();
+    requestRedraw();
 }
 
 // The style switches of the panel pick the sheet of their style while the pointer is over
@@ -129,7 +129,7 @@ void PolyBalls::reshape() {
 
 void PolyBalls::idle() {
     idleStep();
-    polyBallsRedraw();
+    requestRedraw();
 }
 
 void PolyBalls::timer() {}

@@ -94,7 +94,3 @@ private:
     void stepModel(bool forward);
     void selectSheetByHover();
 };
-
-// Requests a redraw; glutPostRedisplay in the program. Tests that drive the scene without a
-// window point it elsewhere.
-extern void (*polyBallsRedraw)();

@@ -4,6 +4,7 @@
 
 #include <ctime>
 
+#include "base/redraw.h"
 #include "render/poly_rend.h"
 #include "scenes/solar/body_looks.h"
 #include "base/helpers.h"
@@ -32,7 +33,7 @@ void SolarSystem::keyUp() { menuKeyUp(&menu); }
 
 void SolarSystem::mouseButton() {
     menuMouseButton(&menu);
-    glutPostRedisplay();
+    requestRedraw();
 }
 
 void SolarSystem::mouseMotion() { menuMouseMotion(&menu); }
@@ -55,7 +56,7 @@ void SolarSystem::idleStep() {
 // One simulated day per pass.
 void SolarSystem::idle() {
     idleStep();
-    glutPostRedisplay();
+    requestRedraw();
 }
 
 void SolarSystem::timer() { randomiseButton->forceTrigger(); }

@@ -65,7 +65,6 @@ int main(int argc, char** argv) {
     std::printf("grid, next 3000 frames (explosions)  %8.1f fps\n",
                 framesPerSecond(3000, [&] { grid.step(); grid.display3D(); }));
 
-    polyBallsRedraw = [] {};
     PolyBalls balls(appState, &catalogue);
     balls.reshape();
     for (int index : {0, 74}) {  // the tetrahedron, and number 75 with the most edges (240)

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/poly_catalogue.h"
+#include "base/redraw.h"
 #include "scenes/polyballs/poly_balls.h"
 #include "base/app_state.h"
 #include "base/report_log.h"
@@ -22,7 +23,7 @@ inline PolyCatalogue* testCatalogue() {
 class SceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        polyBallsRedraw = countRedraw;
+        requestRedraw = countRedraw;
         redrawRequests = 0;
         appState->width = 800;
         appState->height = 600;

@@ -13,8 +13,7 @@ namespace {
 TEST(GLErrorReport, TwentyLinesThenTheLimitLineThenSilence) {
     ScratchReport report("glerrors");
     glErrorCount = 0;
-    activeScene = PolyGridScene;
-    for (int frame = 0; frame < 30; ++frame) reportGLError("invalid enumerant");
+    for (int frame = 0; frame < 30; ++frame) reportGLError("             : ", "invalid enumerant");
     std::string expected;
     for (int i = 0; i < 20; ++i) expected += "             : invalid enumerant\n";
     expected += "\nToo many OpenGL errors! No more reporting.\n\n";
@@ -22,22 +21,6 @@ TEST(GLErrorReport, TwentyLinesThenTheLimitLineThenSilence) {
     EXPECT_EQ(glErrorCount, -1);
     EXPECT_FALSE(glErrorReportingOn());
     glErrorCount = 0;
-    activeScene = PolyBallsScene;
-}
-
-TEST(GLErrorReport, PrefixNamesTheScene) {
-    ScratchReport report("glprefix");
-    glErrorCount = 0;
-    activeScene = PolyBallsScene;
-    reportGLError("stack overflow");
-    activeScene = SolarSystemScene;
-    reportGLError("out of memory");
-    activeScene = PolyPaintScene;
-    reportGLError("invalid value");
-    EXPECT_EQ(report.text(),
-              "Poly Balls   : stack overflow\nSolar System : out of memory\n             : invalid value\n");
-    glErrorCount = 0;
-    activeScene = PolyBallsScene;
 }
 
 TEST(FrameMeter, FifteenFrameWindowStartsAgainstZeros) {

@@ -1,0 +1,5 @@
+#include "base/redraw.h"
+
+static void noRedraw() {}
+
+void (*requestRedraw)() = noRedraw;
