@@ -22,7 +22,8 @@ constexpr SceneEntry entryOf(const char* name, const char* reportPrefix) {
             [](void* s) { static_cast<S*>(s)->mouseMotion(); },
             [](void* s) { static_cast<S*>(s)->reshape(); },
             [](void* s) { static_cast<S*>(s)->idle(); },
-            [](void* s) { static_cast<S*>(s)->timer(); }};
+            [](void* s) { static_cast<S*>(s)->timer(); },
+            [](void* s) { static_cast<S*>(s)->leave(); }};
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ struct SceneEntry {
     void (*reshape)(void* scene);
     void (*idle)(void* scene);
     void (*timer)(void* scene);
+    void (*leave)(void* scene);  // lets go of held keys and sliders when the scene is left
 };
 
 extern const SceneEntry sceneTable[];

@@ -39,3 +39,4 @@ void sceneMouseMotion() { withActiveScene(&SceneEntry::mouseMotion); }
 void sceneReshape() { withActiveScene(&SceneEntry::reshape); }
 void sceneIdle() { withActiveScene(&SceneEntry::idle); }
 void sceneTimer() { withActiveScene(&SceneEntry::timer); }
+void sceneLeave() { withActiveScene(&SceneEntry::leave); }

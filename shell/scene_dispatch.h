@@ -21,3 +21,4 @@ void sceneMouseMotion();
 void sceneReshape();
 void sceneIdle();
 void sceneTimer();
+void sceneLeave();

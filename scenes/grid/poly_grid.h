@@ -24,6 +24,8 @@ public:
     void reshape();
     void idle();
     void timer();
+    // Nothing is held in the grid: its keys act when pressed.
+    void leave() {}
 
     // Uniform form, or (for a model without faces through its centre, on an odd draw) the dual
     // scaled to its dual radius.

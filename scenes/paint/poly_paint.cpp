@@ -4,6 +4,7 @@
 
 #include "base/redraw.h"
 #include "base/app_state.h"
+#include "widgets/release_held.h"
 
 PolyPaint::PolyPaint(AppState* app_, PolyCatalogue* catalogue_)
     : app(app_), catalogue(catalogue_), painting(catalogue_) {
@@ -45,3 +46,5 @@ void PolyPaint::idle() {
 }
 
 void PolyPaint::timer() {}
+
+void PolyPaint::leave() { menuReleaseHeld(&painting.menu); }

@@ -21,6 +21,8 @@ public:
     void reshape();
     void idle();
     void timer();
+    // Lets go of every key the menu holds; called when the scene is left.
+    void leave();
 
     AppState* app;
     PolyCatalogue* catalogue;

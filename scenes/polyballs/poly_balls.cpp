@@ -8,6 +8,7 @@
 #include "widgets/check_item.h"
 #include "widgets/check_slider_item.h"
 #include "widgets/cycle_item.h"
+#include "widgets/release_held.h"
 
 
 namespace {
@@ -133,3 +134,7 @@ void PolyBalls::idle() {
 }
 
 void PolyBalls::timer() {}
+
+void PolyBalls::leave() {
+    for (int i = 0; i < polyBallsMenuCount; ++i) menuReleaseHeld(menuAt(i));
+}

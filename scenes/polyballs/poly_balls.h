@@ -43,6 +43,8 @@ public:
     void reshape();
     void idle();
     void timer();
+    // Lets go of every key and slider the panel holds; called when the scene is left.
+    void leave();
 
     // Builds the seven menus from the panel tables and ends with one syncPanel.
     void buildPanel();

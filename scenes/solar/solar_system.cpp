@@ -9,6 +9,7 @@
 #include "scenes/solar/body_looks.h"
 #include "base/helpers.h"
 #include "widgets/button_item.h"
+#include "widgets/release_held.h"
 
 SolarSystem::SolarSystem(AppState* app, PolyCatalogue* catalogue) : app(app), catalogue(catalogue) {
     seedRandom(static_cast<unsigned>(std::time(nullptr)));
@@ -60,3 +61,5 @@ void SolarSystem::idle() {
 }
 
 void SolarSystem::timer() { randomiseButton->forceTrigger(); }
+
+void SolarSystem::leave() { menuReleaseHeld(&menu); }

@@ -27,6 +27,8 @@ public:
     void idle();
     // Every minute: presses Randomise, so the bodies get new looks on the next idle pass.
     void timer();
+    // Lets go of every key and slider the panel holds; called when the scene is left.
+    void leave();
 
     // One idle pass without the redraw request: the panel ticks, every spin turns, a requested
     // randomisation is carried out, and the simulation advances one day.

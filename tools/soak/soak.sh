@@ -172,23 +172,28 @@ program_pid=
 
 echo "seed $seed, $duration s, $actions random actions, $scenes scene changes"
 echo "frames shown: $total_frames ($(awk -v f="$total_frames" -v s="$duration" 'BEGIN {printf "%.1f", f / s}') per second)"
-awk -F'\t' 'NR == 2 {first = $2; t0 = $1}
+# Warm-up ends with the first sample after every scene has been shown once (a scene's first
+# visit builds what it keeps, a trail, a grid), and no earlier than the first quarter.
+warm_up=$((4 * scene_period))
+awk -F'\t' -v warm="$warm_up" 'NR == 2 {first = $2; t0 = $1}
   NR > 1 {n++; t[n] = $1; r[n] = $2; if ($2 > max) max = $2}
   END {
-    w = int(n / 4) + 1  # warm-up: the first quarter of the samples
+    w = int(n / 4) + 1
+    while (w < n && t[w] < warm) w++
     printf "resident memory (MB): first %.1f at %d s, after warm-up %.1f at %d s, highest %.1f, last %.1f at %d s\n",
       first / 1024, t0, r[w] / 1024, t[w], max / 1024, r[n] / 1024, t[n]
   }' "$samples"
-problems=0
-[ "$status" = 0 ] || { echo "exit status $status"; problems=1; }
+problems=
+[ "$status" = 0 ] || { echo "exit status $status"; problems+="exit status $status; "; }
 if grep -q -e "ERROR: AddressSanitizer" -e "runtime error:" -e "Sanitizer" "$work/stderr.txt"; then
-  echo "sanitizer report on stderr:"; head -n 40 "$work/stderr.txt"; problems=1
+  echo "sanitizer report on stderr:"; head -n 40 "$work/stderr.txt"; problems+="sanitizer report; "
 fi
 if grep -q -E -e '^(Poly Balls   |Solar System |             ) : ' -e 'Too many OpenGL errors' "$report"; then
-  echo "OpenGL error lines in the report:"; grep -E '^(Poly Balls   |Solar System |             ) : ' "$report" | head; problems=1
+  echo "OpenGL error lines in the report:"; grep -E '^(Poly Balls   |Solar System |             ) : ' "$report" | head; problems+="OpenGL errors; "
 fi
-if ! awk -F'\t' 'NR > 1 {n++; r[n] = $2} END {w = int(n / 4) + 1; exit !(r[n] <= r[w] * 1.10 + 16384)}' "$samples"; then
-  echo "resident memory grew after warm-up"; problems=1
+if ! awk -F'\t' -v warm="$warm_up" 'NR > 1 {n++; t[n] = $1; r[n] = $2}
+  END {w = int(n / 4) + 1; while (w < n && t[w] < warm) w++; exit !(r[n] <= r[w] * 1.10 + 16384)}' "$samples"; then
+  echo "resident memory grew after warm-up"; problems+="memory growth; "
 fi
-[ "$problems" = 0 ] || fail "see above"
+[ -z "$problems" ] || fail "${problems%; } (see above)"
 echo "soak passed"

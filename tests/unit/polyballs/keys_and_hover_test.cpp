@@ -162,3 +162,23 @@ TEST_F(HoverSelection, StyleSheetSelectorCyclesThroughNoneAndTheFive) {
 }
 
 }  // namespace
+
+namespace {
+
+// "=" held while the scene is left: its release goes to the next scene, so leaving lets go of
+// it. Poly Size must not run on by itself when the scene comes back, nor keep its pressed look.
+TEST_F(SceneKeys, LeavingTheSceneLetsGoOfAHeldSliderKey) {
+    auto* polySize = dynamic_cast<LabelSliderItem*>(scene->panelMenu.first->next->next->item);
+    ASSERT_NE(polySize, nullptr);
+    keyDown('=');
+    scene->idleStep();
+    ASSERT_TRUE(polySize->slider->looksPressed());
+    scene->leave();
+    const double left = r()->polySize;
+    for (int pass = 0; pass < 20; ++pass) scene->idleStep();
+    EXPECT_EQ(r()->polySize, left);
+    EXPECT_FALSE(polySize->slider->looksPressed());
+    EXPECT_FALSE(polySize->looksPressed());
+}
+
+}  // namespace

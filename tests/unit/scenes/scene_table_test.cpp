@@ -27,7 +27,8 @@ TEST(SceneTable, FourScenesInKindOrderWithEveryCallback) {
         EXPECT_STREQ(entry.reportPrefix, e.prefix);
         EXPECT_EQ(std::strlen(entry.reportPrefix), 15u);
         void (*callbacks[])(void*) = {entry.display3D, entry.display2D,   entry.keyDown, entry.keyUp, entry.mouseButton,
-                                      entry.mouseMotion, entry.reshape, entry.idle,    entry.timer};
+                                      entry.mouseMotion, entry.reshape, entry.idle,    entry.timer,
+                                      entry.leave};
         EXPECT_NE(entry.create, nullptr) << e.name;
         for (auto* callback : callbacks) EXPECT_NE(callback, nullptr) << e.name;
     }
