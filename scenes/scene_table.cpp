@@ -23,7 +23,8 @@ constexpr SceneEntry entryOf(const char* name, const char* reportPrefix) {
             [](void* s) { static_cast<S*>(s)->reshape(); },
             [](void* s) { static_cast<S*>(s)->idle(); },
             [](void* s) { static_cast<S*>(s)->timer(); },
-            [](void* s) { static_cast<S*>(s)->leave(); }};
+            [](void* s) { static_cast<S*>(s)->leave(); },
+            [](const void* s, std::ostream& out) { static_cast<const S*>(s)->describe(out); }};
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // of the OpenGL error lines written while it is active, how to create it, and the callbacks it
 // handles. Adding a scene means a folder of its own under scenes/ and one line in
 // scene_table.cpp; the space bar cycles the entries in their order.
+#include <iosfwd>
+
 struct AppState;
 class PolyCatalogue;
 
@@ -20,6 +22,7 @@ struct SceneEntry {
     void (*idle)(void* scene);
     void (*timer)(void* scene);
     void (*leave)(void* scene);  // lets go of held keys and sliders when the scene is left
+    void (*describe)(const void* scene, std::ostream& out);  // its state, for the tests
 };
 
 extern const SceneEntry sceneTable[];

@@ -9,6 +9,7 @@
 #include "shell/gl_errors.h"
 #include "base/globals.h"
 #include "shell/scene_dispatch.h"
+#include "shell/state_file.h"
 #include "shell/system_menu.h"
 #include "textures/frame_capture.h"
 #include "widgets/menu.h"
@@ -32,6 +33,7 @@ void keyEvent(int code, int x, int y, int state) {
     appState->keyState = state;
     appState->recomputeDerived();
     if (state < 0) {
+        if (code == stateKey) writeStateFile();
         menuKeyDown(systemMenu);
         sceneKeyDown();
     } else {

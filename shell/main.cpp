@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/poly_catalogue.h"
+#include "base/test_hooks.h"
 #include "base/app_state.h"
 #include "shell/callbacks.h"
 #include "base/command_line.h"
@@ -93,7 +94,7 @@ int main(int argc, char** argv) {
     appState->width = line.width;
     appState->height = line.height;
     appState->recomputeDerived();
-    seedRandom(static_cast<unsigned>(std::time(nullptr)));
+    seedRandom(startSeed());
     openDisplay(argc, argv);
     recordGLStrings();
     registerCallbacks();

@@ -1,5 +1,6 @@
 #include "shell/scene_dispatch.h"
 
+#include <ostream>
 #include <vector>
 
 #include "base/app_state.h"
@@ -40,3 +41,10 @@ void sceneReshape() { withActiveScene(&SceneEntry::reshape); }
 void sceneIdle() { withActiveScene(&SceneEntry::idle); }
 void sceneTimer() { withActiveScene(&SceneEntry::timer); }
 void sceneLeave() { withActiveScene(&SceneEntry::leave); }
+
+void sceneDescribe(std::ostream& out) {
+    if (activeScene < 0 || activeScene >= static_cast<int>(sceneObjects.size())) return;
+    const SceneEntry& entry = sceneTable[activeScene];
+    out << "scene " << activeScene << ' ' << entry.name << '\n';
+    entry.describe(sceneObjects[activeScene], out);
+}

@@ -1,5 +1,7 @@
 #pragma once
 // The scenes of the scene table, created once, and the calls that reach the active one.
+#include <iosfwd>
+
 #include "base/globals.h"
 
 class PolyCatalogue;
@@ -22,3 +24,6 @@ void sceneReshape();
 void sceneIdle();
 void sceneTimer();
 void sceneLeave();
+
+// "scene N NAME", then the active scene's own state lines.
+void sceneDescribe(std::ostream& out);

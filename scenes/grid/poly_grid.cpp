@@ -4,6 +4,7 @@
 
 #include <ctime>
 
+#include "base/test_hooks.h"
 #include "base/redraw.h"
 #include "model/poly_catalogue.h"
 #include "render/poly_rend.h"
@@ -21,7 +22,7 @@ constexpr double EXPLODE_END = 160;
 }  // namespace
 
 PolyGrid::PolyGrid(AppState* app_, PolyCatalogue* catalogue_) : app(app_), catalogue(catalogue_) {
-    seedRandom(static_cast<unsigned>(std::time(nullptr)));
+    seedRandom(startSeed());
     polyRends = new PolyRend(catalogue, GRID_CELLS);
     polyRends->createEntry(0, 0);
     polyRends->setActive(0);

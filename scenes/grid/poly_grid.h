@@ -2,6 +2,8 @@
 // Twenty-five random polyhedra turning together in a 5 × 5 grid. From time to time one of them
 // explodes and is replaced by another random model; "u" and "d" switch every cell to its
 // uniform or its dual form.
+#include <iosfwd>
+
 struct AppState;
 class PolyCatalogue;
 class PolyRend;
@@ -26,6 +28,8 @@ public:
     void timer();
     // Nothing is held in the grid: its keys act when pressed.
     void leave() {}
+    // The state a test reads (the key F9 with ZV_STATE_FILE set): lines of a name and values.
+    void describe(std::ostream& out) const;
 
     // Uniform form, or (for a model without faces through its centre, on an odd draw) the dual
     // scaled to its dual radius.

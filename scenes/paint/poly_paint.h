@@ -2,6 +2,8 @@
 // Scene 3: a ball that walks a polyhedron's edges and paints them; a face fills in once all its
 // edges are painted, and a new random polyhedron follows when every face is filled. The camera
 // rides outside the painter.
+#include <iosfwd>
+
 #include "scenes/paint/painting.h"
 
 struct AppState;
@@ -23,6 +25,8 @@ public:
     void timer();
     // Lets go of every key the menu holds; called when the scene is left.
     void leave();
+    // The state a test reads (the key F9 with ZV_STATE_FILE set): lines of a name and values.
+    void describe(std::ostream& out) const;
 
     AppState* app;
     PolyCatalogue* catalogue;

@@ -3,6 +3,8 @@
 // the control panel on the left, the style sheets beside it and the polyhedron's name at the
 // top. Almost every panel control is bound to a field of the one renderable, so the panel
 // edits it in place; the buttons raise request flags that syncPanel carries out.
+#include <iosfwd>
+
 #include "render/poly_rend.h"
 #include "render/poly_renderable.h"
 #include "widgets/menu.h"
@@ -45,6 +47,8 @@ public:
     void timer();
     // Lets go of every key and slider the panel holds; called when the scene is left.
     void leave();
+    // The state a test reads (the key F9 with ZV_STATE_FILE set): lines of a name and values.
+    void describe(std::ostream& out) const;
 
     // Builds the seven menus from the panel tables and ends with one syncPanel.
     void buildPanel();

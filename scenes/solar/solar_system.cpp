@@ -4,6 +4,7 @@
 
 #include <ctime>
 
+#include "base/test_hooks.h"
 #include "base/redraw.h"
 #include "render/poly_rend.h"
 #include "scenes/solar/body_looks.h"
@@ -12,7 +13,7 @@
 #include "widgets/release_held.h"
 
 SolarSystem::SolarSystem(AppState* app, PolyCatalogue* catalogue) : app(app), catalogue(catalogue) {
-    seedRandom(static_cast<unsigned>(std::time(nullptr)));
+    seedRandom(startSeed());
     setupBodies();
     polyRends = new PolyRend(catalogue, bodyCount);
     createBodyRends(polyRends, sizes);

@@ -1,6 +1,8 @@
 #pragma once
 // Twelve bodies under gravity, drawn as small spinning polyhedra with fading trails in a star
 // field, and a five-item panel: Spin, Stars, Trails, Bodies and Randomise.
+#include <iosfwd>
+
 #include "scenes/solar/solar_simulation.h"
 #include "widgets/menu.h"
 
@@ -29,6 +31,8 @@ public:
     void timer();
     // Lets go of every key and slider the panel holds; called when the scene is left.
     void leave();
+    // The state a test reads (the key F9 with ZV_STATE_FILE set): lines of a name and values.
+    void describe(std::ostream& out) const;
 
     // One idle pass without the redraw request: the panel ticks, every spin turns, a requested
     // randomisation is carried out, and the simulation advances one day.

@@ -1,11 +1,12 @@
 // The grid scene in the real program: 25 models in a 5 × 5 arrangement, the uniform and dual
-// keys, and explosions running without OpenGL errors.
+// keys, judged by the scene's stated cells, and explosions running without OpenGL errors.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -69,90 +70,74 @@ GridCount countGrid(const std::string& path, int minLit = 150) {
     return g;
 }
 
-using Frames = std::vector<std::string>;
-
-// The frames of a grid not yet disturbed by flying faces: nothing left of its first column, where
-// the other scenes have their panels. Fed the growing list of recorded frames, it reads each new
-// one once and tells whether two calm ones have come.
-struct CalmGridFrames {
-    std::set<std::string> looked;
-    Frames calm;
-    bool operator()(const Frames& frames) {
-        for (const std::string& path : frames)
-            if (looked.insert(path).second && litPixels(loadCapture(path), {0, 30, 130, 595}) == 0)
-                calm.push_back(path);
-        return calm.size() >= 2;
-    }
+// A cell as the program states it: "i model N styles U D UD UT UN size S explode E visible V
+// exploding X".
+struct CellState {
+    int model = 0;
+    std::string styles;
+    bool visible = false;
 };
 
-// Every idle pass of the scene may start an explosion that carries a cell's faces away, and
-// an F12 snapshot comes only after a few dozen passes. Recording (-r, F11) writes every frame
-// and slows the passes down to one per written frame, so the frames right after a key show the
-// grid before explosions can have moved much. How many frames come in a given time depends on the
-// machine's load: recording goes on until the frames written since the keys are enough (at least
-// 0.3 s, at most 10 s).
-Frames recorded(ProgramRun& run, const std::vector<std::string>& keys,
-                const std::function<bool(const Frames&)>& enough) {
-    size_t before = run.captures().size();
-    auto since = [&] {
-        Frames all = run.captures();
-        return Frames(all.begin() + std::min(before, all.size()), all.end());
-    };
-    run.key("F11");
-    for (const std::string& k : keys) run.key(k);
-    sleepSeconds(0.3);
-    waitUntil(10, [&] { return enough(since()); });
-    run.key("F11");
-    sleepSeconds(0.5);
-    return since();
-}
-
-std::function<bool(const Frames&)> atLeast(size_t count) {
-    return [count](const Frames& frames) { return frames.size() >= count; };
-}
-
-// Each count at its best over the frames: explosions only ever lower them, and the frames right
-// after the grid appears show it before any has gone far.
-GridCount bestOf(const Frames& frames, int minLit = 150) {
-    GridCount best;
-    for (const std::string& path : frames) {
-        GridCount g = countGrid(path, minLit);
-        best.cellsLit = std::max(best.cellsLit, g.cellsLit);
-        best.cellsColoured = std::max(best.cellsColoured, g.cellsColoured);
-        best.cellsApart = std::max(best.cellsApart, g.cellsApart);
+std::vector<CellState> cellStates(ProgramRun& run) {
+    std::vector<CellState> cells;
+    for (const std::string& line : stateValues(run.state(), "cell")) {
+        std::istringstream in(line);
+        std::string word, u, d, ud, ut, un;
+        CellState cell;
+        int index = 0, visible = 0;
+        double size = 0, explode = 0;
+        in >> index >> word >> cell.model >> word >> u >> d >> ud >> ut >> un >> word >> size >> word >> explode >> word >>
+            visible;
+        cell.styles = u + d + ud + ut + un;
+        cell.visible = visible != 0;
+        cells.push_back(cell);
     }
-    return best;
+    return cells;
 }
 
-TEST(GridEndToEnd, TwentyFiveSeparateColouredModelsAfterTwoSpaces) {
-    ProgramRun run({"-s", "-r"});
-    CalmGridFrames calm;
-    calm(recorded(run, {"space", "space", "u"}, std::ref(calm)));  // and the frames written after
-    const Frames& frames = calm.calm;
-    ASSERT_GE(frames.size(), 1u);
-    GridCount g = bestOf(frames);
-    // A cell or two may already be exploding, or have drawn greyish colours.
-    EXPECT_GE(g.cellsLit, 22);
-    EXPECT_GE(g.cellsColoured, 20);
-    EXPECT_GE(g.cellsApart, 20);
-    // F12 shows the grid too.
-    EXPECT_GE(countGrid(run.snapshot()).cellsLit, 10);
+int cellsWithStyles(const std::vector<CellState>& cells, const std::string& styles) {
+    return static_cast<int>(std::count_if(cells.begin(), cells.end(), [&](const CellState& c) { return c.styles == styles; }));
 }
 
+// Two spaces reach the grid: 25 cells, each a catalogue model; after "u" every one in its
+// uniform form and shown. The picture shows them in their places.
+TEST(GridEndToEnd, TwentyFiveModelsAfterTwoSpaces) {
+    ProgramRun run({"-s"});
+    run.key("space");
+    run.key("space");
+    run.key("u");
+    std::vector<std::string> state = run.state();
+    EXPECT_EQ(stateValue(state, "scene"), "2 PolyGrid");
+    std::vector<CellState> cells = cellStates(run);
+    ASSERT_EQ(cells.size(), 25u);
+    std::set<int> models;
+    for (const CellState& c : cells) {
+        EXPECT_GE(c.model, 1);
+        EXPECT_LE(c.model, 109);
+        EXPECT_TRUE(c.visible);
+        models.insert(c.model);
+    }
+    EXPECT_EQ(cellsWithStyles(cells, "10000"), 25);
+    EXPECT_GE(models.size(), 10u);  // random draws from the catalogue
+    EXPECT_GE(countGrid(run.snapshot()).cellsLit, 10);  // explosions may carry a few away
+}
+
+// "d" turns every cell to its dual form, "u" back. A cell replaced after an explosion (some
+// 800 passes after it starts) may take either form, so a cell or two may differ.
 TEST(GridEndToEnd, DualKeyShowsTheDualFormsAndUniformKeyBringsThemBack) {
-    ProgramRun run({"-s", "-r"});
-    Frames dual = recorded(run, {"space", "space", "d"}, atLeast(3));
-    ASSERT_GE(dual.size(), 3u);
-    // Every cell shows its dual form, except those with faces through the centre, whose dual has
-    // vertices at infinity: they are hidden (about one model in eleven). Explosions carry cells
-    // away meanwhile, and on a loaded machine few frames come between the keys, so the bound is
-    // loose: a grid of dual forms, not an empty one.
-    EXPECT_GE(bestOf(dual, 20).cellsLit, 8);
-    // Back to the uniform forms. By now explosions are under way and carry some cells' faces out
-    // of their places, so fewer cells than at the start are whole.
-    Frames uniform = recorded(run, {"u"}, atLeast(2));
-    ASSERT_GE(uniform.size(), 2u);
-    EXPECT_GE(bestOf(uniform, 20).cellsLit, 8);
+    ProgramRun run({"-s"});
+    run.key("space");
+    run.key("space");
+    run.key("d");
+    std::vector<CellState> dual = cellStates(run);
+    ASSERT_EQ(dual.size(), 25u);
+    EXPECT_GE(cellsWithStyles(dual, "01000"), 23);
+    EXPECT_GE(countGrid(run.snapshot(), 20).cellsLit, 3);  // the small dual forms are drawn
+    run.key("u");
+    std::vector<CellState> uniform = cellStates(run);
+    ASSERT_EQ(uniform.size(), 25u);
+    EXPECT_GE(cellsWithStyles(uniform, "10000"), 23);
+    EXPECT_EQ(std::count_if(uniform.begin(), uniform.end(), [](const CellState& c) { return c.visible; }), 25);
 }
 
 TEST(GridEndToEnd, ExplosionsRunWithoutOpenGLErrors) {

@@ -3,6 +3,8 @@
 // window is 800 x 600 unless a test resizes it.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <string>
 
 #include "capture_pixels.h"
@@ -68,6 +70,12 @@ TEST(PolyBallsEndToEnd, StartShowsTheModelInTheMiddleThePanelLeftAndTheNameAtThe
     EXPECT_EQ(report.find("Missing or wrong size color texture file balls/"), std::string::npos);
 }
 
+// The number of the model shown, as the scene states it ("shown model N styles ...").
+int shownModel(ProgramRun& run) {
+    std::string shown = stateValue(run.state(), "shown");
+    return shown.rfind("model ", 0) == 0 ? std::atoi(shown.c_str() + 6) : -1;
+}
+
 TEST(PolyBallsEndToEnd, NextButtonAndPeriodChangeTheModelAndTheName) {
     ProgramRun run({"-s"});
     stopTurning(run);
@@ -77,11 +85,13 @@ TEST(PolyBallsEndToEnd, NextButtonAndPeriodChangeTheModelAndTheName) {
     run.click(100, 44);  // NEXT
     run.xdo({"mousemove", "--sync", "1", "1"});
     Capture second = settledSnapshot(run);
+    EXPECT_EQ(shownModel(run), 2);
     EXPECT_GT(changedPixels(first, second, modelArea), 2000);
     EXPECT_GT(changedPixels(first, second, nameArea), 40);
 
     run.key("period");
     Capture third = settledSnapshot(run);
+    EXPECT_EQ(shownModel(run), 3);
     EXPECT_GT(changedPixels(second, third, modelArea), 2000);
     EXPECT_GT(changedPixels(second, third, nameArea), 40);
 }
@@ -92,13 +102,16 @@ TEST(PolyBallsEndToEnd, CommaOnTheFirstModelShowsTheLast) {
     Capture first = settledSnapshot(run);
     run.key("comma");
     Capture last = settledSnapshot(run);
+    EXPECT_EQ(shownModel(run), 109);
     EXPECT_GT(changedPixels(first, last, nameArea), 40);
     EXPECT_GT(changedPixels(first, last, modelArea), 500);
 
     // Back to the first, then forward through all 108 others: the same model and name again.
     run.key("period");
     EXPECT_EQ(changedPixels(first, settledSnapshot(run), nameArea), 0);
+    EXPECT_EQ(shownModel(run), 1);
     for (int press = 0; press < 108; ++press) run.key("period");
+    EXPECT_EQ(shownModel(run), 109);
     Capture forward = settledSnapshot(run);
     EXPECT_EQ(changedPixels(last, forward, nameArea), 0);
     EXPECT_EQ(changedPixels(last, forward, modelArea), 0);

@@ -1,5 +1,5 @@
 // The solar scene on a virtual display: each layer of the picture shown alone by its panel check
-// box, and new looks for the bodies from the "r" key.
+// box, and new looks for the bodies from the "r" key, judged by the scene's stated state.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -66,16 +66,6 @@ std::map<int, double> colourSpread(const Capture& c) {
     return spread;
 }
 
-// The share two spreads have in common: 1 for equal spreads, 0 for disjoint ones.
-double overlap(const std::map<int, double>& a, const std::map<int, double>& b) {
-    double common = 0;
-    for (const auto& cell : a) {
-        auto other = b.find(cell.first);
-        if (other != b.end()) common += std::min(cell.second, other->second);
-    }
-    return common;
-}
-
 class SolarEndToEnd : public ::testing::Test {
 protected:
     ProgramRun run{{"-s"}};
@@ -116,33 +106,27 @@ TEST_F(SolarEndToEnd, StarsTrailsAndBodiesEachShowAlone) {
 
     run.click(panelX + 1, bodiesY);
     EXPECT_EQ(litNow(), 0);  // nothing else is drawn
+    EXPECT_EQ(stateValue(run.state(), "layers"), "0 0 0");  // bodies, trails, stars
 }
 
-// The looks are random, so a single "r" may by chance bring colours close to the old ones, and
-// moving bodies change the spread a little without it: the test compares each snapshot with the one
-// before it, two pairs with the looks kept and three pairs across an "r", and judges the closest
-// pair of each kind.
+// The bodies' looks as the program states them: each body's model, styles and size. "r" gives
+// new ones; without it they are kept while the bodies move on.
 TEST_F(SolarEndToEnd, RGivesTheBodiesNewLooks) {
+    std::vector<std::string> before = stateValues(run.state(), "body");
+    ASSERT_EQ(before.size(), 12u);
+    sleepSeconds(0.5);
+    EXPECT_EQ(stateValues(run.state(), "body"), before);
+    run.key("r");
+    sleepSeconds(0.3);
+    std::vector<std::string> after = stateValues(run.state(), "body");
+    ASSERT_EQ(after.size(), 12u);
+    int renewed = 0;
+    for (size_t i = 0; i < after.size(); ++i) renewed += after[i] != before[i];
+    EXPECT_GE(renewed, 10);  // a body may by chance draw its old model and size again
+    // Still a picture of bodies: something coloured is drawn.
     run.click(panelX, trailsY);
     run.click(panelX, starsY);
-    std::vector<std::map<int, double>> spreads;
-    for (int i = 0; i < 6; ++i) {
-        if (i >= 3) {
-            run.key("r");
-            sleepSeconds(0.3);
-        }
-        spreads.push_back(colourSpread(loadCapture(run.snapshot())));
-        ASSERT_GT(spreads.back().size(), 2u);  // some body is in view
-    }
-    double kept = 0, renewed = 1;
-    for (int i = 1; i < 6; ++i) {
-        const double common = overlap(spreads[i - 1], spreads[i]);
-        std::printf("overlap %s: %.2f\n", i < 3 ? "kept" : "after r", common);
-        if (i < 3) kept = std::max(kept, common);
-        else renewed = std::min(renewed, common);
-    }
-    EXPECT_GT(kept, 0.5);
-    EXPECT_LT(renewed, 0.35);
+    EXPECT_GT(colourSpread(loadCapture(run.snapshot())).size(), 2u);
 }
 
 }  // namespace

@@ -58,6 +58,11 @@ pid_t spawn(const std::vector<std::string>& args, const std::string& cwd, const 
     if (pid != 0) return pid;
     if (!cwd.empty() && chdir(cwd.c_str()) != 0) _exit(126);
     if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+    if (!cwd.empty()) {
+        // The test hooks: a fixed seed, and the state file beside the working directory.
+        setenv("ZV_SEED", "20261215", 1);
+        setenv("ZV_STATE_FILE", (cwd + ".state").c_str(), 1);
+    }
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
     int devnull = open("/dev/null", O_RDWR);
     dup2(devnull, 0);
@@ -116,6 +121,7 @@ ProgramRun::~ProgramRun() {
     if (!said.empty()) std::fprintf(stderr, "%s", said.c_str());
     std::error_code ignored;
     if (!errorFile.empty()) fs::remove(errorFile, ignored);
+    if (!directory.empty()) fs::remove(directory + ".state", ignored);
     if (!directory.empty() && !std::getenv("ZV_KEEP_RUNS")) fs::remove_all(directory, ignored);
 }
 
@@ -160,6 +166,35 @@ void ProgramRun::startProgram(const std::vector<std::string>& launcher, const st
     int errorFd = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     program = spawn(argv, directory, display, -1, errorFd);
     if (errorFd >= 0) close(errorFd);
+}
+
+std::vector<std::string> ProgramRun::state() {
+    const std::string file = directory + ".state";
+    const std::string expected = "serial " + std::to_string(stateSerial + 1) + "\n";
+    key("F9");
+    std::string text;
+    bool written = waitUntil(10, [&] {
+        text = readFileText(file);
+        return text.rfind(expected, 0) == 0 && text.size() >= 4 && text.compare(text.size() - 4, 4, "end\n") == 0;
+    });
+    if (!written) return {};
+    ++stateSerial;
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> stateValues(const std::vector<std::string>& state, const std::string& name) {
+    std::vector<std::string> values;
+    for (const std::string& line : state)
+        if (line.rfind(name + " ", 0) == 0) values.push_back(line.substr(name.size() + 1));
+    return values;
+}
+
+std::string stateValue(const std::vector<std::string>& state, const std::string& name) {
+    std::vector<std::string> values = stateValues(state, name);
+    return values.empty() ? "" : values.front();
 }
 
 std::string ProgramRun::errors() const { return errorFile.empty() ? "" : readFileText(errorFile); }

@@ -44,6 +44,9 @@ public:
     int waitExit(double timeoutSeconds);
     bool running();
 
+    // The active scene's state: presses F9 and returns the lines the program wrote for it
+    // (empty when none came within 10 seconds).
+    std::vector<std::string> state();
     std::string report() const;
     std::string errors() const;  // what the program wrote to standard error so far
     std::vector<std::string> captures() const;  // capture files, sorted by name
@@ -65,9 +68,15 @@ private:
     void copyRuntimeFolder();
     void startProgram(const std::vector<std::string>& launcher, const std::vector<std::string>& args);
     std::string errorFile;
+    std::string stateFile;
+    int stateSerial = 0;
 };
 
 std::string readFileText(const std::string& path);
+// The values after "name " on the first state line that starts with it ("" when none).
+std::string stateValue(const std::vector<std::string>& state, const std::string& name);
+// Every state line that starts with "name ", without it.
+std::vector<std::string> stateValues(const std::vector<std::string>& state, const std::string& name);
 void sleepSeconds(double seconds);
 // Checks done every 50 ms until it holds (true) or timeoutSeconds have passed (false).
 bool waitUntil(double timeoutSeconds, const std::function<bool()>& done);

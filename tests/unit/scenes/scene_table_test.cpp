@@ -30,6 +30,7 @@ TEST(SceneTable, FourScenesInKindOrderWithEveryCallback) {
                                       entry.mouseMotion, entry.reshape, entry.idle,    entry.timer,
                                       entry.leave};
         EXPECT_NE(entry.create, nullptr) << e.name;
+        EXPECT_NE(entry.describe, nullptr) << e.name;
         for (auto* callback : callbacks) EXPECT_NE(callback, nullptr) << e.name;
     }
 }

@@ -1,0 +1,22 @@
+#include "shell/state_file.h"
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "base/test_hooks.h"
+#include "shell/scene_dispatch.h"
+
+void writeStateFile() {
+    const char* path = stateFilePath();
+    if (!path) return;
+    static int serial = 0;
+    const std::string temporary = std::string(path) + ".part";
+    {
+        std::ofstream out(temporary, std::ios::trunc);
+        out << "serial " << ++serial << '\n';
+        sceneDescribe(out);
+        out << "end\n";
+    }
+    std::rename(temporary.c_str(), path);
+}
