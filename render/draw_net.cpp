@@ -1,12 +1,15 @@
 // The net style: the polyhedron unfolding into the plane of face 0. Every face but face 0 hangs
 // from its parent face by a shared edge and turns about it by netAmount times its fold angle;
-// the tree is walked with the matrix stack, so each face carries its ancestors' turns. The
-// drawing shrinks as it unfolds so that the flat net stays in view.
+// the tree is walked with the matrix stack, so each face carries its ancestors' turns, and its
+// balls and sticks are drawn with it. The drawing shrinks as it unfolds so that the flat net
+// stays in view.
 #include <GL/gl.h>
 
 #include "model/net_node.h"
 #include "model/uniform_poly.h"
+#include "render/ball_set.h"
 #include "render/face_textures.h"
+#include "render/materials.h"
 #include "render/poly_renderable.h"
 #include "render/style_points.h"
 
@@ -33,7 +36,8 @@ public:
 
 private:
     // The turn about the hinge stays in force for the descendants even when the face itself is
-    // hidden, so the faces beyond it still unfold round it.
+    // hidden, so the faces beyond it still unfold round it. The face's balls and sticks turn with
+    // it; like the uniform style's, they stay when its shape is hidden.
     void drawNode(const NetNode* node) {
         int f = node->face;
         if (f != 0) {
@@ -44,10 +48,31 @@ private:
                       static_cast<float>(axis.y), static_cast<float>(axis.z));
             translateScaled(-s, hinge);
         }
-        if (!r.typeVisible[shapeOfFace(model, f)]) return;
+        if (r.drawFacesUN && r.typeVisible[shapeOfFace(model, f)]) drawFace(f);
+        if (r.drawVertsUN) drawCorners(f);
+        if (r.drawEdgesUN) drawSides(f);
+    }
+
+    void drawFace(int f) {
         if (r.textured) beginTexturedFaces();
         r.faceFan(f, s, r.modesUN, r.textured);
         if (r.textured) endTexturedFaces();
+    }
+
+    // Every face carries balls at its own corners, so a vertex shows once per face at it.
+    void drawCorners(int f) {
+        BallSet corners = modelVertexBalls(model);
+        corners.indices = model->faceVertsList->getListItemsPtr(f);
+        corners.count = model->faceVertsList->countAt(f);
+        drawBallSet(corners, r.modesUN.vertMode, s, s * r.vertEdgeSize);
+    }
+
+    // The uniform style's stick for each side of the face, unmoved; an edge shows once per face.
+    void drawSides(int f) {
+        int mode = r.modesUN.edgeMode;
+        materialForGreyMode(mode);
+        const int* edges = model->faceEdgesList->getListItemsPtr(f);
+        for (int j = 0; j < model->faceEdgesList->countAt(f); ++j) r.drawModelEdge(mode, edges[j], s);
     }
 
     PolyRenderable& r;
@@ -57,8 +82,8 @@ private:
 
 }  // namespace
 
-// Only faces, neither moved by explode nor turned by spin; at netAmount 1 the drawing is 0.34 of
-// its folded size.
+// Neither moved by explode nor turned by spin; at netAmount 1 the drawing is 0.34 of its folded
+// size, balls and sticks too.
 void PolyRenderable::drawUN(double size) {
     double s = size * (1 - 0.66 * netAmount);
     NetWalker walker(*this, s);

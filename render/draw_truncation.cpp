@@ -1,6 +1,7 @@
 // The truncation style: the polyhedron with its vertices cut off. Every face of the polyhedron
 // becomes a 2n-gon and every vertex a new small face; all are drawn as fans of separate
-// triangles round their centres, each with its own precomputed normal.
+// triangles round their centres, each with its own precomputed normal. Balls and sticks show
+// the truncated shape's vertices and edges.
 #include <GL/gl.h>
 
 #include "model/uniform_poly.h"
@@ -8,6 +9,7 @@
 #include "render/materials.h"
 #include "render/poly_renderable.h"
 #include "render/style_points.h"
+#include "render/truncation_elements.h"
 
 namespace {
 
@@ -82,11 +84,16 @@ private:
 
 }  // namespace
 
-// Only faces: the style has no edges or balls, and explode, spin and the unit sphere do not apply.
+// Faces, then balls at the cut points, then sticks along the sides, as the uniform style orders
+// them; explode, spin and the unit sphere do not apply.
 void PolyRenderable::drawUT(double size) {
     model->truncate(truncAmount);
-    if (textured) beginTexturedFaces();
-    TruncationPainter painter(*this, size);
-    for (int f = 0; f < model->numFaces + model->numVerts; ++f) painter.face(f);
-    if (textured) endTexturedFaces();
+    if (drawFacesUT) {
+        if (textured) beginTexturedFaces();
+        TruncationPainter painter(*this, size);
+        for (int f = 0; f < model->numFaces + model->numVerts; ++f) painter.face(f);
+        if (textured) endTexturedFaces();
+    }
+    if (drawVertsUT) drawBallSet(truncationBalls(model), modesUT.vertMode, size, size * vertEdgeSize);
+    if (drawEdgesUT) drawTruncationSticks(*this, size);
 }

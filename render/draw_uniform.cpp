@@ -4,12 +4,11 @@
 
 #include "model/uniform_poly.h"
 #include "model/vector3.h"
+#include "render/ball_set.h"
 #include "render/face_textures.h"
 #include "render/materials.h"
 #include "render/poly_renderable.h"
-#include "render/sticks.h"
 #include "render/style_points.h"
-#include "render/tints.h"
 
 namespace {
 
@@ -27,11 +26,7 @@ void PolyRenderable::drawU(double size) {
         drawUFaces(s);
         if (textured) endTexturedFaces();
     }
-    if (drawVertsU) {
-        materialSpecular(0.1f);
-        drawUVerts(s);
-        materialSpecular(0.01f);
-    }
+    if (drawVertsU) drawUVerts(s);
     if (drawEdgesU) drawUEdges(s);
 }
 
@@ -53,29 +48,19 @@ void PolyRenderable::drawUFaces(double s) {
 }
 
 void PolyRenderable::drawUVerts(double s) {
-    int mode = modesU.vertMode;
-    if (mode == 0) materialRGB(0, 0.75f, 1);
-    materialForGreyMode(mode);
-    for (int v = 0; v < model->numVerts; ++v) {
-        drawTintedBall(pointAt(model->vertCoordsList, v), s * (explode + 1), s * vertEdgeSize, mode, vertexTint);
-    }
+    drawBallSet(modelVertexBalls(model), modesU.vertMode, s * (explode + 1), s * vertEdgeSize);
 }
 
 // An edge has a two-fold symmetry, so spin 1 turns its stick by half a turn.
 void PolyRenderable::drawUEdges(double s) {
     int mode = modesU.edgeMode;
     materialForGreyMode(mode);
-    double ratio = vertEdgeSize / 3;
     for (int e = 0; e < model->numEdges; ++e) {
         const Vector3& mid = pointAt(model->edgeCoordsList, e);
-        const int* ends = model->edgeVertsList->getListItemsPtr(e);
-        const Vector3& p0 = pointAt(model->vertCoordsList, ends[0]);
-        const Vector3& p1 = pointAt(model->vertCoordsList, ends[1]);
-        const Vector3& n = pointAt(model->edgeNormsList, e);
         glPushMatrix();
         translateScaled(s * explode, mid);
         rotateAbout(spin * 180, mid);
-        drawEdgeStick(mode, e, p0, p1, n, s, ratio);
+        drawModelEdge(mode, e, s);
         glPopMatrix();
     }
 }

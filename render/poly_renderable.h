@@ -81,6 +81,9 @@ public:
     // the edge's two faces, 1 blended from the tints of its ends, others in the current material.
     void drawEdgeStick(int mode, int e, const Vector3& p0, const Vector3& p1, const Vector3& n, double s,
                        double ratio) const;
+    // Edge e's stick between its two vertices, across the edge's normal, a third of the ball size
+    // wide: the uniform style's stick before explode and spin move it; the net's too.
+    void drawModelEdge(int mode, int e, double s) const;
 
 private:
     void resetSettings();

@@ -1,5 +1,6 @@
 #include "widgets/slider_item.h"
 
+#include "base/app_state.h"
 #include "base/helpers.h"
 
 SliderItem::SliderItem(int x, int y, double* bound, double minValue, double maxValue)
@@ -52,6 +53,17 @@ void SliderItem::onPointer() {
         knobX = relX;
         activate();
     }
+}
+
+// A drag that leaves past the left or right end (however fast the pointer went) first sets that
+// end; leaving across the top or bottom keeps the last value.
+void SliderItem::mouseMotion() {
+    const int px = appState->pointerX;
+    if (anyButtonDown && !pointerInside() && (px <= x || px >= x + width)) {
+        knobX = px - x;
+        activate();
+    }
+    MenuItem::mouseMotion();
 }
 
 // While one of the two keys is held the other is ignored. The tick moves the knob at once.

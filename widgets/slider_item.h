@@ -20,6 +20,7 @@ public:
     int incKey = -1;          // moves the knob right; -1 for none
 
     void onPointer() override;
+    void mouseMotion() override;
     void onKey() override;
     void trigger() override;
     void activate() override;

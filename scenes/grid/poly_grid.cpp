@@ -105,10 +105,11 @@ void PolyGrid::mouseButton() {}
 void PolyGrid::mouseMotion() {}
 
 void PolyGrid::reshape() {
+    const int height = app->height > 0 ? app->height : 1;  // a window folded to no height
     glViewport(0, 0, app->width, app->height);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    gluPerspective(50, static_cast<double>(app->width) / app->height, 1, 132);
+    gluPerspective(50, static_cast<double>(app->width) / height, 1, 132);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
 }

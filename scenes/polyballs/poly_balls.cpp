@@ -122,7 +122,8 @@ void PolyBalls::reshape() {
     glViewport(0, 0, app->width, app->height);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    gluPerspective(20.0, static_cast<double>(app->width) / app->height, 1.0, 20.0);
+    double aspect = app->height > 0 ? static_cast<double>(app->width) / app->height : 1.0;  // a folded window
+    gluPerspective(20.0, aspect, 1.0, 20.0);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     for (int i = 0; i < polyBallsMenuCount; ++i) menuLayout(menuAt(i));

@@ -23,6 +23,8 @@ PolyRenderable everything(UniformPoly* m, double amount, bool textured) {
     r.drawFacesU = r.drawEdgesU = r.drawVertsU = true;
     r.drawFacesD = r.drawEdgesD = r.drawVertsD = true;
     r.drawFacesUD = r.drawEdgesUD = r.drawVertsUD = true;
+    r.drawFacesUT = r.drawEdgesUT = r.drawVertsUT = true;
+    r.drawFacesUN = r.drawEdgesUN = r.drawVertsUN = true;
     r.morphAmount = r.truncAmount = r.netAmount = amount;
     r.textured = textured;
     ColourModes* groups[] = {&r.modesU, &r.modesD, &r.modesUD, &r.modesUT, &r.modesUN};

@@ -47,6 +47,23 @@ int morphPolygons(const PolyRenderable& r) {
            (r.drawVertsUD ? balls * ballPolygons() : 0);
 }
 
+// Sides of zero length are left out: every new face's at amount 0, every remaining edge's at 1.
+int truncationPolygons(const PolyRenderable& r) {
+    const UniformPoly* m = r.model;
+    int cutPoints = m->numVerts * m->vertDegree;
+    int sticks = (r.truncAmount < 1 ? m->numEdges : 0) + (r.truncAmount > 0 ? cutPoints : 0);
+    return (r.drawFacesUT ? 3 * cutPoints : 0) + (r.drawVertsUT ? cutPoints * ballPolygons() : 0) +
+           (r.drawEdgesUT ? sticks * stickPolygons : 0);
+}
+
+// Every face carries a ball at each of its corners and a stick along each of its sides.
+int netPolygons(const PolyRenderable& r) {
+    const UniformPoly* m = r.model;
+    int sides = faceSides(m);
+    return (r.drawFacesUN ? fanPolygons(m) : 0) + (r.drawVertsUN ? sides * ballPolygons() : 0) +
+           (r.drawEdgesUN ? sides * stickPolygons : 0);
+}
+
 }  // namespace
 
 int ballPolygons() {
@@ -59,7 +76,6 @@ int ballPolygons() {
 }
 
 int expectedPolygons(const PolyRenderable& r) {
-    const UniformPoly* m = r.model;
     return (r.styleU ? uniformPolygons(r) : 0) + (r.styleD ? dualPolygons(r) : 0) + (r.styleUD ? morphPolygons(r) : 0) +
-           (r.styleUT ? 3 * m->numVerts * m->vertDegree : 0) + (r.styleUN ? fanPolygons(m) : 0);
+           (r.styleUT ? truncationPolygons(r) : 0) + (r.styleUN ? netPolygons(r) : 0);
 }

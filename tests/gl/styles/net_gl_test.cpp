@@ -1,5 +1,6 @@
 // What the net style emits: flat in the plane of face 0 at amount 1, at 0.34 of the size; the
-// uniform faces at amount 0; half of every fold at 0.5; holes for hidden shapes.
+// uniform faces at amount 0; half of every fold at 0.5; holes for hidden shapes; each face's
+// balls and sticks turned with it, in their colour modes.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,9 +8,12 @@
 #include <vector>
 
 #include "capture.h"
+#include "element_groups.h"
+#include "expected_polygons.h"
 #include "model/net_node.h"
 #include "render/poly_renderable.h"
 #include "render/style_points.h"
+#include "render/tints.h"
 #include "test_models.h"
 
 namespace {
@@ -19,7 +23,7 @@ const char* const netFixtures[] = {"tetrahedron.txt", "cube.txt", "rhombicubocta
 
 PolyRenderable netOf(UniformPoly* m, double amount) {
     PolyRenderable r = nothingDrawn(m);
-    r.drawFacesUN = true;  // not consulted: the style always draws its faces
+    r.drawFacesUN = true;
     r.netAmount = amount;
     return r;
 }
@@ -168,6 +172,133 @@ TEST(NetStyle, HiddenShapesLeaveHolesWithoutMovingTheRest) {
     }
     EXPECT_EQ(next, holed.polygons.size());
     EXPECT_GT(hiddenFaces, 0);
+    EXPECT_EQ(glErrorCount(), 0);
+}
+
+// The rim corners of each face as drawn in a faces-only capture, by face: the second corner of
+// each of its fan triangles (a convex face's fan runs round its vertices).
+std::vector<std::vector<Vector3>> drawnCorners(const UniformPoly* m, const Capture& faces) {
+    std::vector<std::vector<Vector3>> corners(m->numFaces);
+    for (const WalkedFace& w : walkOrder(m))
+        for (int t = 0; t < fanTriangles(m, w.face); ++t) corners[w.face].push_back(faces.polygons[w.first + t].v[1].p);
+    return corners;
+}
+
+struct NetSide {
+    Vector3 q0, q1;
+};
+
+struct NetElements {
+    bool faces, edges, verts;
+};
+
+// Face by face in tree order: its fan as drawn alone, then a ball at each of its corners, then a
+// stick along each of its sides, wherever its hinges have turned it; only what is switched on.
+TEST(NetStyle, FacesEdgesAndVertsSwitchEachOnAndTurnWithTheirFace) {
+    const double size = 0.5, amount = 0.6, s = size * (1 - 0.66 * amount);
+    const NetElements cases[] = {{true, false, false}, {false, false, false}, {false, true, false},
+                                 {false, false, true}, {true, true, true}};
+    UniformPoly* m = fixtureModel("cube.txt");
+    PolyRenderable facesOnly = netOf(m, amount);
+    resetDrawingState();
+    Capture alone = capture([&] { facesOnly.drawUN(size); });
+    std::vector<std::vector<Vector3>> corners = drawnCorners(m, alone);
+    for (const NetElements& c : cases) {
+        std::string what = std::string("faces ") + std::to_string(c.faces) + " edges " + std::to_string(c.edges) +
+                           " verts " + std::to_string(c.verts);
+        PolyRenderable r = facesOnly;
+        r.drawFacesUN = c.faces;
+        r.drawEdgesUN = c.edges;
+        r.drawVertsUN = c.verts;
+        Capture got = capture([&] { r.drawUN(size); });
+        const size_t perFace = (c.faces ? 4 : 0) + (c.verts ? 4 * ballPolygons() : 0) + (c.edges ? 4 * 8 : 0);
+        ASSERT_EQ(got.polygons.size(), perFace * m->numFaces) << what;
+        size_t next = 0;
+        for (const WalkedFace& w : walkOrder(m)) {
+            std::string face = what + " face " + std::to_string(w.face);
+            for (int t = 0; c.faces && t < 4; ++t, ++next)
+                for (int k = 0; k < 3; ++k)
+                    EXPECT_LT(distanceOf(got.polygons[next].v[k].p, alone.polygons[w.first + t].v[k].p), 1e-6) << face;
+            const std::vector<Vector3>& at = corners[w.face];
+            if (c.verts) {
+                std::vector<PolygonRun> balls = runsOf(got, next, ballPolygons());
+                balls.resize(4);
+                for (int place : matchRuns(balls, at, [&](const PolygonRun& run, const Vector3& p) {
+                         return ballAround(run, p, s * r.vertEdgeSize);
+                     }))
+                    EXPECT_GE(place, 0) << face;
+                next += 4 * ballPolygons();
+            }
+            if (c.edges) {
+                std::vector<NetSide> sides;
+                for (int j = 0; j < 4; ++j) sides.push_back({at[j], at[(j + 1) % 4]});
+                std::vector<PolygonRun> sticks = runsOf(got, next, 8);
+                sticks.resize(4);
+                for (int place : matchRuns(sticks, sides, [&](const PolygonRun& run, const NetSide& side) {
+                         return stickAlong(run, side.q0, side.q1, s * r.vertEdgeSize / 3);
+                     }))
+                    EXPECT_GE(place, 0) << face;
+                next += 4 * 8;
+            }
+        }
+    }
+    EXPECT_EQ(glErrorCount(), 0);
+}
+
+// Closed, so that every ball and stick end stands at its vertex: COL V light blue, the vertex
+// tint, black, white; COL E the pair colour of the edge's faces, the edge tint of each end,
+// black, white.
+TEST(NetStyle, BallsAndSticksFollowTheirColourModes) {
+    const double size = 0.5;
+    const float lightBlue[4] = {0, 0.75f, 1, 1}, pair[4] = {0.2f, 0.4f, 1, 1};
+    UniformPoly* m = fixtureModel("cube.txt");
+    auto nearestVertex = [&](const Vector3& p) {
+        int best = 0;
+        for (int v = 1; v < m->numVerts; ++v)
+            if (distanceOf(p, scaled(size, pointAt(m->vertCoordsList, v))) <
+                distanceOf(p, scaled(size, pointAt(m->vertCoordsList, best))))
+                best = v;
+        return best;
+    };
+    for (int mode = 0; mode < 4; ++mode) {
+        PolyRenderable r = netOf(m, 0);
+        r.drawFacesUN = false;
+        r.drawEdgesUN = r.drawVertsUN = true;
+        r.modesUN.vertMode = r.modesUN.edgeMode = mode;
+        for (int c = 0; c < 4; ++c) r.pairColour[1][1][c] = pair[c];  // squares meet squares
+        resetDrawingState(Vector3{0.36, 0.48, 0.8});
+        Capture got = capture([&] { r.drawUN(size); });
+        ASSERT_EQ(got.polygons.size(), static_cast<size_t>(m->numFaces * 4 * (ballPolygons() + 8)));
+        int lit = 0;
+        size_t next = 0;
+        for (int f = 0; f < m->numFaces; ++f) {
+            std::vector<PolygonRun> balls = runsOf(got, next, ballPolygons());
+            balls.resize(4);
+            for (const PolygonRun& ball : balls) {
+                RGBA tint;
+                vertexTint(pointAt(m->vertCoordsList, nearestVertex(ball[0].v[0].p)), tint);
+                const float* want = mode == 0 ? lightBlue : mode == 1 ? tint : mode == 2 ? blackMaterial : whiteMaterial;
+                for (const CapturedPolygon& poly : ball)
+                    for (const CapturedVertex& v : poly.v) EXPECT_TRUE(litAs(v.rgba, want)) << "ball, mode " << mode;
+                lit += litCorners(ball);
+            }
+            next += 4 * ballPolygons();
+            std::vector<PolygonRun> sticks = runsOf(got, next, 8);
+            sticks.resize(4);
+            for (const PolygonRun& stick : sticks) {
+                for (const CapturedPolygon& poly : stick)
+                    for (const CapturedVertex& v : poly.v) {
+                        RGBA tint;
+                        edgeTint(pointAt(m->vertCoordsList, nearestVertex(v.p)), tint);
+                        const float* want = mode == 0 ? pair : mode == 1 ? tint : mode == 2 ? blackMaterial : whiteMaterial;
+                        EXPECT_TRUE(litAs(v.rgba, want)) << "stick, mode " << mode;
+                    }
+                lit += litCorners(stick);
+            }
+            next += 4 * 8;
+        }
+        EXPECT_EQ(lit > 0, mode != 2) << "mode " << mode;
+    }
     EXPECT_EQ(glErrorCount(), 0);
 }
 

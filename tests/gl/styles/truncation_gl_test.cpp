@@ -1,13 +1,18 @@
 // What the truncation style emits: the model's faces at amount 0, cuts at the edge midpoints at
-// amount 1, every triangle lit by its own normal, the colours of cut and new faces.
+// amount 1, every triangle lit by its own normal, the colours of cut and new faces; balls at the
+// cut points and sticks along the sides when asked, in their colour modes.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "capture.h"
+#include "element_groups.h"
+#include "expected_polygons.h"
 #include "render/poly_renderable.h"
 #include "render/style_points.h"
+#include "render/tints.h"
 #include "test_models.h"
 
 namespace {
@@ -20,7 +25,7 @@ Vector3 midpoint(const UniformPoly* m, int a, int b) {
 
 PolyRenderable truncationOf(UniformPoly* m, double amount) {
     PolyRenderable r = nothingDrawn(m);
-    r.drawFacesUT = true;  // not consulted: the style always draws its faces
+    r.drawFacesUT = true;
     r.truncAmount = amount;
     return r;
 }
@@ -142,6 +147,149 @@ TEST(TruncationStyle, CutAndNewFacesFollowTheColourModes) {
                 EXPECT_TRUE(sameColour(tri.v[2].rgba, rim)) << "face " << f << " modes " << k[0] << k[1];
             }
         }
+    }
+    EXPECT_EQ(glErrorCount(), 0);
+}
+
+// The truncated cube's vertices and edges, worked out from the cube alone: the cut point of
+// vertex v towards neighbour a lies amount / 2 of the way along; what is left of edge a b runs
+// between the cut points on it, and round each corner every two of its three cut points are
+// joined (every two edges at a cube corner share a face). Sides of zero length are left out.
+struct CutSide {
+    Vector3 p0, p1;  // unscaled
+    bool edgeRemains;
+};
+
+struct TruncatedCube {
+    std::vector<Vector3> points;  // unscaled
+    std::vector<CutSide> sides;
+};
+
+TruncatedCube truncatedCube(const UniformPoly* m, double amount) {
+    auto cutPoint = [&](int v, int a) {
+        Vector3 p;
+        interpolate_vec(&pointAt(m->vertCoordsList, v), &pointAt(m->vertCoordsList, a), amount / 2, &p);
+        return p;
+    };
+    TruncatedCube cube;
+    auto addSide = [&](const Vector3& p0, const Vector3& p1, bool remains) {
+        if (distanceOf(p0, p1) > 1e-9) cube.sides.push_back({p0, p1, remains});
+    };
+    for (int e = 0; e < m->numEdges; ++e) {
+        const int* ends = m->edgeVertsList->getListItemsPtr(e);
+        addSide(cutPoint(ends[0], ends[1]), cutPoint(ends[1], ends[0]), true);
+    }
+    for (int v = 0; v < m->numVerts; ++v) {
+        const int* nb = m->vertVertsList->getListItemsPtr(v);
+        for (int a = 0; a < 3; ++a) {
+            cube.points.push_back(cutPoint(v, nb[a]));
+            for (int b = a + 1; b < 3; ++b) addSide(cutPoint(v, nb[a]), cutPoint(v, nb[b]), false);
+        }
+    }
+    return cube;
+}
+
+struct TruncationElements {
+    bool faces, edges, verts;
+    double amount;
+};
+
+// Faces, balls and sticks each appear exactly when switched on, in that order; the faces are
+// those drawn alone, each ball stands at a cut point and each stick along a side, all once.
+TEST(TruncationStyle, FacesEdgesAndVertsSwitchEachOnAndOff) {
+    const double s = 0.5;
+    const TruncationElements cases[] = {
+        {true, false, false, 0.5}, {false, false, false, 0.5}, {false, true, false, 0.5}, {false, false, true, 0.5},
+        {true, true, true, 0.5},   {false, true, false, 0.0},  {false, true, false, 1.0},
+    };
+    UniformPoly* m = fixtureModel("cube.txt");
+    for (const TruncationElements& c : cases) {
+        std::string what = std::string("faces ") + std::to_string(c.faces) + " edges " + std::to_string(c.edges) +
+                           " verts " + std::to_string(c.verts) + " amount " + std::to_string(c.amount);
+        TruncatedCube cube = truncatedCube(m, c.amount);
+        PolyRenderable facesOnly = truncationOf(m, c.amount);
+        PolyRenderable r = facesOnly;  // the same random colours
+        r.drawFacesUT = c.faces;
+        r.drawEdgesUT = c.edges;
+        r.drawVertsUT = c.verts;
+        resetDrawingState();
+        Capture alone = drawn(facesOnly, s);
+        Capture got = drawn(r, s);
+        size_t faceCount = c.faces ? alone.polygons.size() : 0;
+        size_t balls = c.verts ? cube.points.size() : 0, sticks = c.edges ? cube.sides.size() : 0;
+        ASSERT_EQ(got.polygons.size(), faceCount + balls * ballPolygons() + sticks * 8) << what;
+        for (size_t j = 0; j < faceCount; ++j)
+            for (int k = 0; k < 3; ++k) {
+                EXPECT_LT(distanceOf(got.polygons[j].v[k].p, alone.polygons[j].v[k].p), 1e-7) << what;
+                EXPECT_TRUE(sameColour(got.polygons[j].v[k].rgba, alone.polygons[j].v[k].rgba, 1e-6f)) << what;
+            }
+        std::vector<PolygonRun> ballRuns = runsOf(got, faceCount, ballPolygons());
+        ballRuns.resize(balls);
+        for (int place : matchRuns(ballRuns, cube.points, [&](const PolygonRun& run, const Vector3& p) {
+                 return ballAround(run, scaled(s, p), s * r.vertEdgeSize);
+             }))
+            EXPECT_GE(place, 0) << what;
+        std::vector<PolygonRun> stickRuns = runsOf(got, faceCount + balls * ballPolygons(), 8);
+        for (int place : matchRuns(stickRuns, cube.sides, [&](const PolygonRun& run, const CutSide& side) {
+                 return stickAlong(run, scaled(s, side.p0), scaled(s, side.p1), s * r.vertEdgeSize / 3);
+             }))
+            EXPECT_GE(place, 0) << what;
+    }
+    EXPECT_EQ(glErrorCount(), 0);
+}
+
+// COL V: light blue, the vertex tint of the cut point, black, white. COL E: what is left of an
+// edge in its faces' pair colour and the new faces' sides orange, the edge tint of each end,
+// black, white.
+TEST(TruncationStyle, BallsAndSticksFollowTheirColourModes) {
+    const double s = 0.5;
+    const float lightBlue[4] = {0, 0.75f, 1, 1}, orange[4] = {1, 0.75f, 0, 1}, pair[4] = {0.2f, 0.4f, 1, 1};
+    UniformPoly* m = fixtureModel("cube.txt");
+    TruncatedCube cube = truncatedCube(m, 0.5);
+    for (int mode = 0; mode < 4; ++mode) {
+        PolyRenderable r = truncationOf(m, 0.5);
+        r.drawFacesUT = false;
+        r.drawEdgesUT = r.drawVertsUT = true;
+        r.modesUT.vertMode = r.modesUT.edgeMode = mode;
+        for (int c = 0; c < 4; ++c) r.pairColour[1][1][c] = pair[c];  // squares meet squares
+        resetDrawingState(Vector3{0.36, 0.48, 0.8});
+        Capture got = drawn(r, s);
+        std::vector<PolygonRun> ballRuns = runsOf(got, 0, ballPolygons());
+        ballRuns.resize(cube.points.size());
+        std::vector<int> ballAt = matchRuns(ballRuns, cube.points, [&](const PolygonRun& run, const Vector3& p) {
+            return ballAround(run, scaled(s, p), s * r.vertEdgeSize);
+        });
+        std::vector<PolygonRun> stickRuns = runsOf(got, cube.points.size() * ballPolygons(), 8);
+        std::vector<int> stickAt = matchRuns(stickRuns, cube.sides, [&](const PolygonRun& run, const CutSide& side) {
+            return stickAlong(run, scaled(s, side.p0), scaled(s, side.p1), s * r.vertEdgeSize / 3);
+        });
+        int lit = 0;
+        for (size_t b = 0; b < ballRuns.size(); ++b) {
+            ASSERT_GE(ballAt[b], 0) << "mode " << mode;
+            RGBA tint;
+            vertexTint(cube.points[ballAt[b]], tint);
+            const float* want = mode == 0 ? lightBlue : mode == 1 ? tint : mode == 2 ? blackMaterial : whiteMaterial;
+            for (const CapturedPolygon& poly : ballRuns[b])
+                for (const CapturedVertex& v : poly.v) EXPECT_TRUE(litAs(v.rgba, want)) << "ball, mode " << mode;
+            lit += litCorners(ballRuns[b]);
+        }
+        for (size_t k = 0; k < stickRuns.size(); ++k) {
+            ASSERT_GE(stickAt[k], 0) << "mode " << mode;
+            const CutSide& side = cube.sides[stickAt[k]];
+            for (const CapturedPolygon& poly : stickRuns[k])
+                for (const CapturedVertex& v : poly.v) {
+                    bool first = distanceOf(v.p, scaled(s, side.p0)) < distanceOf(v.p, scaled(s, side.p1));
+                    RGBA tint;
+                    edgeTint(first ? side.p0 : side.p1, tint);
+                    const float* want = mode == 0 ? (side.edgeRemains ? pair : orange)
+                                        : mode == 1 ? tint
+                                        : mode == 2 ? blackMaterial
+                                                    : whiteMaterial;
+                    EXPECT_TRUE(litAs(v.rgba, want)) << "stick, mode " << mode << (side.edgeRemains ? " edge" : " side");
+                }
+            lit += litCorners(stickRuns[k]);
+        }
+        EXPECT_EQ(lit > 0, mode != 2) << "mode " << mode;
     }
     EXPECT_EQ(glErrorCount(), 0);
 }

@@ -192,6 +192,47 @@ TEST_F(SliderTest, PressInsideJumpsToThePointerAndDraggingOffEndsTheDrag) {
     EXPECT_FALSE(acted);
 }
 
+struct DragExit {
+    const char* what;
+    bool pressed;
+    int fromX;       // where the button went down, relative to the slider's x
+    int toX, toY;    // the next pointer position, in overlay pixels
+    double value;    // the variable afterwards
+    bool dragging;   // the press still held by the slider
+};
+
+// However far the pointer jumps in one motion event, a drag leaving past an end sets that end and
+// is over; one leaving across the top or bottom keeps its last value; inside, the knob follows.
+TEST_F(SliderTest, DragLeavingPastAnEndSetsThatEnd) {
+    const DragExit cases[] = {
+        {"past the left end", true, 100, 10 - 30, 28, 0.0, false},
+        {"onto the left border", true, 100, 10, 28, 0.0, false},
+        {"past the left end and below", true, 60, 0, 5, 0.0, false},
+        {"past the right end", true, 30, 10 + 128 + 40, 28, 0.5, false},
+        {"onto the right border", true, 30, 10 + 128, 28, 0.5, false},
+        {"past the right end and above", true, 30, 300, 90, 0.5, false},
+        {"inside", true, 100, 10 + 40, 28, valueAt(40), true},
+        {"across the top", true, 100, 10 + 40, 36, valueAt(100), false},
+        {"across the bottom", true, 100, 10 + 40, 20, valueAt(100), false},
+        {"hovering past the left end", false, 100, 0, 28, 0.25, false},
+        {"hovering past the right end", false, 100, 300, 28, 0.25, false},
+    };
+    for (const DragExit& c : cases) {
+        value = 0.25;
+        slider.tick();
+        moveTo(slider, 10 + c.fromX, 28);
+        if (c.pressed) press(slider);
+        moveTo(slider, c.toX, c.toY);
+        EXPECT_DOUBLE_EQ(value, c.value) << c.what;
+        EXPECT_EQ(slider.anyButtonDown, c.dragging) << c.what;
+        const double left = value;
+        moveTo(slider, 10 + 64, 28);  // back inside: only a drag still held moves the knob
+        EXPECT_DOUBLE_EQ(value, c.dragging ? valueAt(64) : left) << c.what;
+        if (c.pressed) release(slider);
+        moveTo(slider, 500, 500);
+    }
+}
+
 TEST_F(SliderTest, TriggerOnlyFlashesAndTheKnobFollowsTheOwnersWrites) {
     bool acted = false;
     slider.boundFlag = &acted;

@@ -1,0 +1,79 @@
+// The projection the viewer and grid scenes set up in reshape, read back from OpenGL: the
+// window's aspect, and a proper projection when the window has no height (shaded or minimised).
+// An aspect divided by a height of 0 is infinite and flattens x to 0, or with no width either
+// gives NaN.
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "base/app_state.h"
+#include "base/report_log.h"
+#include "model/poly_catalogue.h"
+#include "scenes/grid/poly_grid.h"
+#include "scenes/polyballs/poly_balls.h"
+
+namespace {
+
+PolyCatalogue* sceneCatalogue() {
+    static PolyCatalogue* loaded = nullptr;
+    if (!loaded) {
+        reportOpen("gl_scenes_report.txt");
+        loaded = new PolyCatalogue(109, ZV_DATA_DIR "/uniforms");
+    }
+    return loaded;
+}
+
+struct Projection {
+    bool finite = true;
+    double xScale = 0, yScale = 0;
+    double aspect() const { return yScale / xScale; }  // width over height
+};
+
+Projection projectionAfter(const std::function<void()>& reshape) {
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    reshape();
+    double m[16];
+    glGetDoublev(GL_PROJECTION_MATRIX, m);
+    Projection p;
+    for (double v : m) p.finite = p.finite && std::isfinite(v);
+    p.xScale = m[0];
+    p.yScale = m[5];
+    return p;
+}
+
+struct WindowSize {
+    int width, height;
+};
+
+TEST(SceneReshape, ViewerAndGridTakeTheWindowsAspectAndSurviveNoHeight) {
+    appState->width = 800;
+    appState->height = 600;
+    PolyBalls balls(appState, sceneCatalogue());
+    PolyGrid grid(appState, sceneCatalogue());
+    const struct {
+        const char* name;
+        std::function<void()> reshape;
+    } scenes[] = {{"PolyBalls", [&] { balls.reshape(); }}, {"PolyGrid", [&] { grid.reshape(); }}};
+    const WindowSize sizes[] = {{800, 600}, {300, 900}, {800, 0}, {0, 0}};
+    for (const auto& scene : scenes)
+        for (const WindowSize& size : sizes) {
+            std::string what = std::string(scene.name) + " " + std::to_string(size.width) + " x " +
+                               std::to_string(size.height);
+            appState->width = size.width;
+            appState->height = size.height;
+            Projection p = projectionAfter(scene.reshape);
+            EXPECT_TRUE(p.finite) << what;
+            EXPECT_GT(p.xScale, 0) << what;
+            EXPECT_GT(p.yScale, 0) << what;
+            if (size.width > 0 && size.height > 0) {
+                EXPECT_NEAR(p.aspect(), static_cast<double>(size.width) / size.height, 1e-9) << what;
+            }
+            EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << what;
+        }
+}
+
+}  // namespace
