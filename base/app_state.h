@@ -19,6 +19,8 @@ struct AppState {
     int buttonX = 0, buttonY = 0;  // y measured upwards
     int button = 0, buttonState = 0;
     int pointerX = 0, pointerY = 0;  // y measured upwards
+    // KEPT-UNUSED: the normalised positions are kept up to date for every event, but nothing
+    // reads them.
     double keyXNorm = 0, keyYNorm = 0;
     double buttonXNorm = 0, buttonYNorm = 0;
     double pointerXNorm = 0, pointerYNorm = 0;

@@ -65,6 +65,7 @@ public:
     IntList* edgeFacesList = nullptr;
     IntList* faceEdgesList = nullptr;
     IntList* faceFacesList = nullptr;
+    // KEPT-UNUSED: allocated with one slot per edge and never filled or read.
     IntList* edgeEdgesList = nullptr;
     IntList* edgeTypesList = nullptr;
     // Centres and normals.

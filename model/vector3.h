@@ -7,6 +7,8 @@ struct Vector3 {
     double x, y, z;
 };
 
+// KEPT-UNUSED: the float vector and its two helpers below belong to the documented helper set;
+// nothing in the program uses them.
 struct Vector3f {
     float x, y, z;
 };
@@ -31,6 +33,7 @@ inline void scale_vec(double t, const Vector3* v, Vector3* out) {
 
 inline void scale_vec_in_place(double t, Vector3* v) { scale_vec(t, v, v); }
 
+// KEPT-UNUSED: see Vector3f.
 inline void scale_vecf(float t, const Vector3f* v, Vector3f* out) {
     out->x = t * v->x;
     out->y = t * v->y;
@@ -55,6 +58,7 @@ inline void add_vec(const Vector3* a, const Vector3* b, Vector3* out) {
     out->z = a->z + b->z;
 }
 
+// KEPT-UNUSED: see Vector3f.
 inline void add_to_vecf(const Vector3f* a, Vector3f* b) {
     b->x += a->x;
     b->y += a->y;
@@ -86,6 +90,7 @@ inline void unit_dir(const Vector3* a, const Vector3* b, Vector3* out) {
     scale_vec(1.0 / len, &d, out);
 }
 
+// KEPT-UNUSED: a documented helper that no drawing needs.
 inline void scaled_dir(double t, const Vector3* a, const Vector3* b, Vector3* out) {
     Vector3 d;
     sub_vec(b, a, &d);
