@@ -1,7 +1,8 @@
 #pragma once
 // Shell-wide settings outside AppState.
 
-enum SceneKind { PolyBallsScene = 0, SolarSystemScene = 1, PolyGridScene = 2, PolyPaintScene = 3 };
+// A fixed underlying type: a scene added to the scene table takes the next number without a name here.
+enum SceneKind : int { PolyBallsScene = 0, SolarSystemScene = 1, PolyGridScene = 2, PolyPaintScene = 3 };
 enum DisplayMode { Window = 0, FullscreenDesktop = 1, GameMode = 2 };
 
 extern SceneKind activeScene;
