@@ -4,9 +4,11 @@
 
 #include <cmath>
 
+#include "model/shape_count.h"
+
 void bindFaceTexture(int k) {
-    int shape = k % 15;
-    if (shape < 0) shape += 15;
+    int shape = k % SHAPE_COUNT;
+    if (shape < 0) shape += SHAPE_COUNT;
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(shape + 1));
 }
 

@@ -2,7 +2,7 @@
 // Face textures and texture coordinates for the textured face drawings.
 #include "model/vector3.h"
 
-// Binds texture object (k mod 15) + 1: the face texture of shape index k.
+// Binds texture object (k mod SHAPE_COUNT) + 1: the face texture of shape index k.
 void bindFaceTexture(int k);
 
 // Issues glTexCoord2f with v's coordinates in the plane across direction d: the frame is turned

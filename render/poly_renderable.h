@@ -2,12 +2,13 @@
 // One catalogue polyhedron ready for drawing, with every drawing setting: which styles and
 // elements are drawn, colour modes and tables, sizes, explode and spin, and the morph,
 // truncation and net amounts with their animation state. Scenes set the fields directly.
+#include "model/shape_count.h"
 #include "model/vector3.h"
 #include "render/colour_modes.h"
 
 class UniformPoly;
 
-constexpr int RENDER_SHAPES = 15;       // polygon shapes, by shape index
+constexpr int RENDER_SHAPES = SHAPE_COUNT;  // polygon shapes, by shape index
 constexpr int RENDER_FACE_COLOURS = 300;  // per-face colour entries (faces or dual faces)
 
 class PolyRenderable {

@@ -93,11 +93,11 @@ void PolyBalls::buildPanel() {
     anchorToTop(&mainMenu, mainMenuCheck);
     anchorToTop(&mainMenu, styleSheetCycle);
     anchorToTop(&mainMenu, nameText);
-    mainMenuCheck->setPicture("balls/poly_menu");
+    mainMenuCheck->setPicture(panelPicture::mainMenu);
     mainMenuCheck->setHighlightPicture(t.border128x16);
-    styleSheetCycle->setPicture("balls/style_sheet");
+    styleSheetCycle->setPicture(panelPicture::styleSheet);
     styleSheetCycle->setHighlightPicture(t.border128x16);
-    nameText->setFont("balls/font");
+    nameText->setFont(panelPicture::font);
 
     for (const PanelRow& row : panelRows()) {
         MenuItem* item = panelItem(row, *this, r, t);

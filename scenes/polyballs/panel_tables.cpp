@@ -1,132 +1,128 @@
 #include "scenes/polyballs/panel_tables.h"
 
+#include "base/fatal_error.h"
 #include "scenes/polyballs/poly_balls.h"
 
 namespace {
 
 using R = PolyRenderable;
 
-PanelRow item(PanelKind kind, const char* text, int x, int y, int width, int height,
-              const char* picture) {
-    PanelRow row;
-    row.kind = kind;
-    row.text = text;
-    row.x = x;
-    row.y = y;
-    row.width = width;
-    row.height = height;
-    row.picture = picture;
-    return row;
+// A binding with the kind of row it is written for, so that a binding list out of step with
+// the layout stops the program instead of binding an item to another item's field.
+struct KindBinding {
+    PanelKind kind;
+    PanelBinding binding;
+};
+
+KindBinding slider(double R::*amount) {
+    KindBinding b{PanelKind::LabelSlider, {}};
+    b.binding.amount = amount;
+    return b;
 }
 
-PanelRow labelSlider(const char* text, int y, const char* picture, int decKey, int incKey,
-                     double R::*amount, double maxValue) {
-    PanelRow row = item(PanelKind::LabelSlider, text, 5, y, 128, 32, picture);
-    row.decKey = decKey;
-    row.incKey = incKey;
-    row.amount = amount;
-    row.maxValue = maxValue;
-    return row;
+KindBinding sceneSlider(double PolyBalls::*amount) {
+    KindBinding b{PanelKind::LabelSlider, {}};
+    b.binding.sceneAmount = amount;
+    return b;
 }
 
-PanelRow sceneSlider(const char* text, int y, const char* picture, double PolyBalls::*amount,
-                     double maxValue) {
-    PanelRow row = labelSlider(text, y, picture, noKey, noKey, nullptr, maxValue);
-    row.sceneAmount = amount;
-    return row;
+KindBinding check(bool R::*flag) {
+    KindBinding b{PanelKind::Check, {}};
+    b.binding.flag = flag;
+    return b;
 }
 
-PanelRow check(const char* text, int y, const char* picture, int key, bool R::*flag,
-               PanelRole role = PanelRole::None) {
-    PanelRow row = item(PanelKind::Check, text, 5, y, 128, 16, picture);
-    row.key = key;
-    row.flag = flag;
-    row.role = role;
-    return row;
+KindBinding button(bool PolyBalls::*request) {
+    KindBinding b{PanelKind::Button, {}};
+    b.binding.request = request;
+    return b;
 }
 
-PanelRow typeCheck(const char* text, int x, int y, const char* picture, int key, int shape) {
-    PanelRow row = item(PanelKind::TypeCheck, text, x, y, 29, 16, picture);
-    row.key = key;
-    row.shape = shape;
-    return row;
+KindBinding checkSlider(bool R::*flag, double R::*amount) {
+    KindBinding b{PanelKind::CheckSlider, {}};
+    b.binding.flag = flag;
+    b.binding.amount = amount;
+    return b;
 }
 
-PanelRow button(const char* text, int x, int y, int width, const char* picture, int key,
-                bool PolyBalls::*request) {
-    PanelRow row = item(PanelKind::Button, text, x, y, width, 16, picture);
-    row.key = key;
-    row.request = request;
-    return row;
+// The bindings of the panel rows other than type checks, in the rows' order.
+std::vector<KindBinding> panelBindings() {
+    return {
+        sceneSlider(&PolyBalls::rotSpeed),
+        slider(&R::vertEdgeSize),
+        slider(&R::polySize),
+        slider(&R::explode),
+        slider(&R::spin),
+        check(&R::unitSphere),
+        check(&R::wireFrame),
+        check(&R::transparent),
+        check(&R::textured),
+        button(&PolyBalls::randomColoursRequested),
+        button(&PolyBalls::resetColoursRequested),
+        button(&PolyBalls::allTypesRequested),
+        checkSlider(&R::styleUN, &R::netAmount),
+        checkSlider(&R::styleUT, &R::truncAmount),
+        checkSlider(&R::styleUD, &R::morphAmount),
+        check(&R::styleD),
+        check(&R::styleU),
+        button(&PolyBalls::prevRequested),
+        button(&PolyBalls::nextRequested),
+    };
 }
 
-PanelRow checkSlider(const char* text, int y, const char* picture, int key, bool R::*flag,
-                     double R::*amount, PanelRole role) {
-    PanelRow row = item(PanelKind::CheckSlider, text, 5, y, 128, 32, picture);
-    row.key = key;
-    row.flag = flag;
-    row.amount = amount;
-    row.maxValue = 1.0;
-    row.role = role;
-    return row;
+[[noreturn]] void outOfStep(const char* row) {
+    fatalError("Panel bindings out of step with the layout at ", row);
+}
+
+std::vector<PanelRow> bindPanelRows() {
+    const std::vector<KindBinding> bindings = panelBindings();
+    std::vector<PanelRow> rows;
+    size_t next = 0;
+    for (const PanelPlace& place : panelPlaces()) {
+        if (place.kind == PanelKind::TypeCheck) {
+            rows.emplace_back(place, PanelBinding{});
+            continue;
+        }
+        if (next == bindings.size() || bindings[next].kind != place.kind)
+            outOfStep(place.text);
+        rows.emplace_back(place, bindings[next++].binding);
+    }
+    if (next != bindings.size()) outOfStep("its end");
+    return rows;
+}
+
+// Sheets 1 (U) to 5 (UN), in the order of the sheet layout.
+std::vector<SheetBinding> sheetBindings() {
+    return {
+        {&R::drawFacesU, &R::drawEdgesU, &R::drawVertsU, &R::modesU, nullptr, nullptr},
+        {&R::drawFacesD, &R::drawEdgesD, &R::drawVertsD, &R::modesD, nullptr, nullptr},
+        {&R::drawFacesUD, &R::drawEdgesUD, &R::drawVertsUD, &R::modesUD, &R::animateMorph, &R::morphStep},
+        {&R::drawFacesUT, &R::drawEdgesUT, &R::drawVertsUT, &R::modesUT, &R::animateTrunc, &R::truncStep},
+        {&R::drawFacesUN, &R::drawEdgesUN, &R::drawVertsUN, &R::modesUN, &R::animateNet, &R::netStep},
+    };
+}
+
+std::vector<SheetRow> bindSheetRows() {
+    const std::vector<SheetBinding> bindings = sheetBindings();
+    const std::vector<SheetPlace>& places = sheetPlaces();
+    if (bindings.size() != places.size()) outOfStep("its end");
+    std::vector<SheetRow> rows;
+    for (size_t i = 0; i < places.size(); ++i) {
+        if ((bindings[i].animate != nullptr) != (places[i].animateKey != noKey))
+            outOfStep(places[i].title);
+        rows.emplace_back(places[i], bindings[i]);
+    }
+    return rows;
 }
 
 }  // namespace
 
-// Shape indices: {3} 0, {4} 1, {5} 2, {5/2} 3, {6} 4, {7} 5, {7/2} 6, {7/3} 7, {8} 8, {8/3} 9,
-// {9} 10, {9/2} 11, {9/4} 12, {10} 13, {10/3} 14. One key serves every shape with the same n.
 const std::vector<PanelRow>& panelRows() {
-    static const std::vector<PanelRow> rows = {
-        sceneSlider("Rot Speed", 5, "balls/rotation_speed", &PolyBalls::rotSpeed, 0.5),
-        labelSlider("Vert Edge Size", 41, "balls/vert_edge_size", '[', ']', &R::vertEdgeSize, 0.3),
-        labelSlider("Poly Size", 77, "balls/polyhedron_size", '-', '=', &R::polySize, 3.0),
-        labelSlider("Explode", 113, "balls/explode", '\'', '#', &R::explode, 5.0),
-        labelSlider("Rotate", 149, "balls/rotate", 'l', ';', &R::spin, 1.0),
-        check("Unit Sphere", 188, "balls/unit_sphere", 'z', &R::unitSphere),
-        check("Wire Frame", 208, "balls/wire_frame", 'w', &R::wireFrame),
-        check("Transparency", 228, "balls/transparency", 'y', &R::transparent),
-        check("Textures", 248, "balls/textures", 'x', &R::textured),
-        button("COLOR RANDOM", 5, 271, 128, "balls/color_random", 'r', &PolyBalls::randomColoursRequested),
-        button("COLOR RESET", 5, 291, 128, "balls/color_reset", 'R', &PolyBalls::resetColoursRequested),
-        typeCheck("94", 5, 314, "balls/z94", '9', 12),
-        typeCheck("A1", 38, 314, "balls/z01", '0', 13),
-        typeCheck("A3", 71, 314, "balls/z03", '0', 14),
-        button("ALL", 104, 314, 29, "balls/all", '`', &PolyBalls::allTypesRequested),
-        typeCheck("81", 5, 334, "balls/z81", '8', 8),
-        typeCheck("83", 38, 334, "balls/z83", '8', 9),
-        typeCheck("91", 71, 334, "balls/z91", '9', 10),
-        typeCheck("92", 104, 334, "balls/z92", '9', 11),
-        typeCheck("61", 5, 354, "balls/z61", '6', 4),
-        typeCheck("71", 38, 354, "balls/z71", '7', 5),
-        typeCheck("72", 71, 354, "balls/z72", '7', 6),
-        typeCheck("73", 104, 354, "balls/z73", '7', 7),
-        typeCheck("31", 5, 374, "balls/z31", '3', 0),
-        typeCheck("41", 38, 374, "balls/z41", '4', 1),
-        typeCheck("51", 71, 374, "balls/z51", '5', 2),
-        typeCheck("52", 104, 374, "balls/z52", '5', 3),
-        checkSlider("Unif Net", 397, "balls/uniform_net", 'n', &R::styleUN, &R::netAmount, PanelRole::UnifNet),
-        checkSlider("Unif Trunc", 433, "balls/uniform_trunc", 't', &R::styleUT, &R::truncAmount, PanelRole::UnifTrunc),
-        checkSlider("Unif Morph", 469, "balls/uniform_morph", 'm', &R::styleUD, &R::morphAmount, PanelRole::UnifMorph),
-        check("DUAL", 505, "balls/dual", 'U', &R::styleD, PanelRole::Dual),
-        check("UNIF", 525, "balls/uniform", 'u', &R::styleU, PanelRole::Unif),
-        button("PREV", 5, 548, 62, "balls/prev", ',', &PolyBalls::prevRequested),
-        button("NEXT", 71, 548, 62, "balls/next", '.', &PolyBalls::nextRequested),
-    };
+    static const std::vector<PanelRow> rows = bindPanelRows();
     return rows;
 }
 
 const std::vector<SheetRow>& sheetRows() {
-    static const std::vector<SheetRow> rows = {
-        {"Style U", "balls/uniform_style", 525, &R::drawFacesU, &R::drawEdgesU, &R::drawVertsU,
-         &R::modesU, 2, nullptr, nullptr, noKey},
-        {"Style D", "balls/dual_style", 505, &R::drawFacesD, &R::drawEdgesD, &R::drawVertsD,
-         &R::modesD, 2, nullptr, nullptr, noKey},
-        {"Style UD", "balls/unif_dual_style", 485, &R::drawFacesUD, &R::drawEdgesUD, &R::drawVertsUD,
-         &R::modesUD, 3, &R::animateMorph, &R::morphStep, 'M'},
-        {"Style UT", "balls/unif_trunc_style", 449, &R::drawFacesUT, &R::drawEdgesUT, &R::drawVertsUT,
-         &R::modesUT, 2, &R::animateTrunc, &R::truncStep, 'T'},
-        {"Style UN", "balls/unif_net_style", 413, &R::drawFacesUN, &R::drawEdgesUN, &R::drawVertsUN,
-         &R::modesUN, 2, &R::animateNet, &R::netStep, 'N'},
-    };
+    static const std::vector<SheetRow> rows = bindSheetRows();
     return rows;
 }

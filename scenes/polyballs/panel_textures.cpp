@@ -1,27 +1,28 @@
 #include "scenes/polyballs/panel_textures.h"
 
+#include "scenes/polyballs/panel_layout.h"
 #include "textures/texture_loader.h"
 
 PanelTextures loadPanelTextures() {
     PanelTextures t;
-    t.slider = loadTexture("balls/slider_128");
-    t.animate = loadTexture("balls/animate");
-    t.faces = loadTexture("balls/faces");
-    t.edges = loadTexture("balls/edges");
-    t.verts = loadTexture("balls/verts");
-    t.colorFaceThin = loadTexture("balls/color_face_thin");
-    t.colorFace = loadTexture("balls/color_face");
-    t.colorEdge = loadTexture("balls/color_edge");
-    t.colorVert = loadTexture("balls/color_vert");
-    t.shade2 = loadTexture("balls/color_shade2");
-    t.shade3 = loadTexture("balls/color_shade3");
-    t.colorF = loadTexture("balls/color_f");
-    t.colorFt = loadTexture("balls/color_ft");
-    t.colorEv = loadTexture("balls/color_ev");
-    t.border29x16 = loadTexture("balls/border_29_16");
-    t.border62x16 = loadTexture("balls/border_62_16");
-    t.border128x16 = loadTexture("balls/border_128_16");
-    t.border128x32 = loadTexture("balls/border_128_32");
+    t.slider = loadTexture(panelPicture::slider);
+    t.animate = loadTexture(panelPicture::animate);
+    t.faces = loadTexture(panelPicture::faces);
+    t.edges = loadTexture(panelPicture::edges);
+    t.verts = loadTexture(panelPicture::verts);
+    t.colorFaceThin = loadTexture(panelPicture::colorFaceThin);
+    t.colorFace = loadTexture(panelPicture::colorFace);
+    t.colorEdge = loadTexture(panelPicture::colorEdge);
+    t.colorVert = loadTexture(panelPicture::colorVert);
+    t.shade2 = loadTexture(panelPicture::shade2);
+    t.shade3 = loadTexture(panelPicture::shade3);
+    t.colorF = loadTexture(panelPicture::colorF);
+    t.colorFt = loadTexture(panelPicture::colorFt);
+    t.colorEv = loadTexture(panelPicture::colorEv);
+    t.border29x16 = loadTexture(panelPicture::border29x16);
+    t.border62x16 = loadTexture(panelPicture::border62x16);
+    t.border128x16 = loadTexture(panelPicture::border128x16);
+    t.border128x32 = loadTexture(panelPicture::border128x32);
     return t;
 }
 

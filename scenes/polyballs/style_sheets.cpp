@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int sheetX = 137;
+constexpr int sheetX = sheetColumnX;
 constexpr int selectorX = 203;
 constexpr int colourStates = 4;
 constexpr double maxAnimationStep = 0.2;

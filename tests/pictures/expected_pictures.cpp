@@ -1,5 +1,20 @@
 #include "tests/pictures/expected_pictures.h"
 
+#include "scenes/polyballs/panel_layout.h"
+
+namespace {
+
+// A panel row's picture is the widget above its slider, if it has one: one 16-row strip.
+Kind pictureKind(PanelKind kind) {
+  switch (kind) {
+    case PanelKind::LabelSlider: return Kind::Label;
+    case PanelKind::Button: return Kind::Button;
+    default: return Kind::Check;
+  }
+}
+
+}  // namespace
+
 const std::vector<Expected>& expectedPictures() {
   static const std::vector<Expected> all = [] {
     std::vector<Expected> e;
@@ -13,40 +28,28 @@ const std::vector<Expected>& expectedPictures() {
     add("system/border_128_16", Kind::Highlight, 128, 16);
     add("system/pointer", Kind::Pointer, 16, 32);
     add("system/font", Kind::Font, 256, 64);
-    // PolyBalls panel.
-    add("balls/slider_128", Kind::Slider, 128, 16);
-    add("balls/animate", Kind::Check, 128, 16);
-    for (const char* n : {"balls/faces", "balls/edges", "balls/verts"}) add(n, Kind::Check, 62, 16);
-    add("balls/color_face_thin", Kind::Cycle, 29, 16, 4);
-    for (const char* n : {"balls/color_face", "balls/color_edge", "balls/color_vert"}) add(n, Kind::Cycle, 62, 16, 4);
-    add("balls/color_shade2", Kind::Cycle, 128, 16, 2);
-    add("balls/color_shade3", Kind::Cycle, 128, 16, 3);
-    add("balls/color_f", Kind::Cycle, 62, 16, 4);
-    add("balls/color_ft", Kind::Cycle, 29, 16, 4);
-    add("balls/color_ev", Kind::Cycle, 62, 16, 4);
-    add("balls/border_29_16", Kind::Highlight, 29, 16);
-    add("balls/border_62_16", Kind::Highlight, 62, 16);
-    add("balls/border_128_16", Kind::Highlight, 128, 16);
-    add("balls/border_128_32", Kind::Highlight, 128, 32);
-    add("balls/poly_menu", Kind::Check, 128, 16);
-    add("balls/style_sheet", Kind::Cycle, 128, 16, 6);
-    add("balls/font", Kind::Font, 256, 64);
-    for (const char* n : {"balls/rotation_speed", "balls/vert_edge_size", "balls/polyhedron_size", "balls/explode",
-                          "balls/rotate", "balls/uniform_style", "balls/dual_style", "balls/unif_dual_style",
-                          "balls/unif_trunc_style", "balls/unif_net_style"})
-      add(n, Kind::Label, 128, 16);
-    for (const char* n : {"balls/unit_sphere", "balls/wire_frame", "balls/transparency", "balls/textures",
-                          "balls/uniform_net", "balls/uniform_trunc", "balls/uniform_morph", "balls/dual",
-                          "balls/uniform"})
-      add(n, Kind::Check, 128, 16);
-    add("balls/color_random", Kind::Button, 128, 16);
-    add("balls/color_reset", Kind::Button, 128, 16);
-    for (const char* n : {"z94", "z01", "z03", "z81", "z83", "z91", "z92", "z61", "z71", "z72", "z73", "z31", "z41",
-                          "z51", "z52"})
-      add((std::string("balls/") + n).c_str(), Kind::Check, 29, 16);
-    add("balls/all", Kind::Button, 29, 16);
-    add("balls/prev", Kind::Button, 62, 16);
-    add("balls/next", Kind::Button, 62, 16);
+    // PolyBalls panel: the pictures items share and the top row's, then one per panel row and
+    // one per style sheet title, as the panel's layout names them.
+    namespace p = panelPicture;
+    add(p::slider, Kind::Slider, 128, 16);
+    add(p::animate, Kind::Check, 128, 16);
+    for (const char* n : {p::faces, p::edges, p::verts}) add(n, Kind::Check, 62, 16);
+    add(p::colorFaceThin, Kind::Cycle, 29, 16, 4);
+    for (const char* n : {p::colorFace, p::colorEdge, p::colorVert}) add(n, Kind::Cycle, 62, 16, 4);
+    add(p::shade2, Kind::Cycle, 128, 16, 2);
+    add(p::shade3, Kind::Cycle, 128, 16, 3);
+    add(p::colorF, Kind::Cycle, 62, 16, 4);
+    add(p::colorFt, Kind::Cycle, 29, 16, 4);
+    add(p::colorEv, Kind::Cycle, 62, 16, 4);
+    add(p::border29x16, Kind::Highlight, 29, 16);
+    add(p::border62x16, Kind::Highlight, 62, 16);
+    add(p::border128x16, Kind::Highlight, 128, 16);
+    add(p::border128x32, Kind::Highlight, 128, 32);
+    add(p::mainMenu, Kind::Check, 128, 16);
+    add(p::styleSheet, Kind::Cycle, 128, 16, 6);
+    add(p::font, Kind::Font, 256, 64);
+    for (const PanelPlace& row : panelPlaces()) add(row.picture, pictureKind(row.kind), row.width, 16);
+    for (const SheetPlace& sheet : sheetPlaces()) add(sheet.titlePicture, Kind::Label, 128, 16);
     // SolarSystem panel.
     add("solar/slider", Kind::Slider, 128, 16);
     add("solar/border_128_16", Kind::Highlight, 128, 16);

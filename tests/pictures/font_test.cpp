@@ -3,6 +3,7 @@
 // pixels from the cell's left edge whose red, green and blue are all non-zero.
 #include <gtest/gtest.h>
 
+#include "scenes/polyballs/panel_layout.h"
 #include "tests/pictures/tga_reader.h"
 
 namespace {
@@ -49,6 +50,6 @@ TEST_P(Font, GlyphWidthsFitTheLetters) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures, Font, testing::Values("system/font", "balls/font", "paint/font"));
+INSTANTIATE_TEST_SUITE_P(Pictures, Font, testing::Values("system/font", panelPicture::font, "paint/font"));
 
 }  // namespace

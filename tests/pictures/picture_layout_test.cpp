@@ -5,6 +5,7 @@
 #include <set>
 #include <tuple>
 
+#include "scenes/polyballs/panel_layout.h"
 #include "tests/pictures/expected_pictures.h"
 #include "tests/pictures/tga_reader.h"
 
@@ -69,7 +70,7 @@ TEST(Pictures, WidgetFramesAreOpaqueAndDistinct) {
 }
 
 TEST(Pictures, SliderHasTracksAndKnobPatches) {
-  for (const char* name : {"balls/slider_128", "solar/slider"}) {
+  for (const char* name : {panelPicture::slider, "solar/slider"}) {
     SCOPED_TRACE(name);
     TgaPair p = load(name);
     ASSERT_TRUE(p.ok()) << p.problem;

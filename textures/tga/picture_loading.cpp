@@ -6,10 +6,12 @@
 #include "base/make_array.h"
 #include "textures/tga/tga_file.h"
 
-const char* const faceTextureNames[faceTextureCount] = {
+const char* const faceTextureNames[] = {
     "textset1/31", "textset1/41", "textset1/51", "textset1/52", "textset1/61",
     "textset1/71", "textset1/72", "textset1/73", "textset1/81", "textset1/83",
     "textset1/91", "textset1/92", "textset1/94", "textset1/A1", "textset1/A3"};
+static_assert(sizeof faceTextureNames / sizeof faceTextureNames[0] == faceTextureCount,
+              "one face texture per shape");
 
 namespace {
 

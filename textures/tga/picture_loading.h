@@ -1,6 +1,7 @@
 #pragma once
 // Loading a picture pair under the next texture id, with the upload step handed in, so the
 // id bookkeeping and the font measurement run the same way with or without OpenGL.
+#include "model/shape_count.h"
 #include "textures/tga/texture_registry.h"
 
 // Puts an RGBA picture into the texture object named id.
@@ -15,9 +16,9 @@ int loadPictureInto(TextureRegistry& registry, const char* name, TextureUpload u
 int loadFontInto(TextureRegistry& registry, const char* name, int*& glyphWidths,
                  TextureUpload upload);
 
-// The fifteen face textures in the order of the polygon shapes {3} .. {10/3}.
-constexpr int faceTextureCount = 15;
-extern const char* const faceTextureNames[faceTextureCount];
+// One face texture per polygon shape, in shape-index order {3} .. {10/3}.
+constexpr int faceTextureCount = SHAPE_COUNT;
+extern const char* const faceTextureNames[];  // faceTextureCount names
 
 // Loads the fifteen face textures as the first pictures, so that shape k has id k + 1. A face
 // picture that cannot be read still takes its id, with nothing uploaded under it: that shape

@@ -1,12 +1,19 @@
-// The panel's items against the layout the viewer is documented with: kinds, places, sizes,
-// captions, keys, bindings and ranges; the top row's anchoring; the order the pictures load in.
+// The panel's one table and the panel built from it: the rows keep to their column without
+// overlapping, every picture they name is drawn, each built item has its row's kind, place,
+// size, caption, keys, binding and range; the style sheets against the layout the viewer is
+// documented with; the top row's anchoring; the order the pictures load in.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "base/fatal_error.h"
 #include "scene_fixture.h"
+#include "scenes/polyballs/panel_tables.h"
 #include "widgets/button_item.h"
 #include "widgets/check_item.h"
 #include "widgets/check_slider_item.h"
@@ -114,64 +121,167 @@ void expectItem(MenuItem* item, const Expected& e, const std::string& where) {
     }
 }
 
+bool overlap(const PanelPlace& a, const PanelPlace& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+TEST(PanelTable, RowsKeepToTheLeftColumnWithoutOverlapping) {
+    const std::vector<PanelPlace>& rows = panelPlaces();
+    ASSERT_EQ(rows.size(), 34u);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const PanelPlace& row = rows[i];
+        SCOPED_TRACE(row.text);
+        EXPECT_GE(row.x, panelColumnX);
+        EXPECT_LE(row.x + row.width, panelColumnX + columnWidth);
+        EXPECT_GE(row.y, 5) << "above the window's bottom margin";
+        bool slider = row.kind == PanelKind::LabelSlider || row.kind == PanelKind::CheckSlider;
+        EXPECT_EQ(row.height, slider ? 32 : 16);
+        if (slider) {
+            EXPECT_EQ(row.width, columnWidth);
+        }
+        for (size_t j = i + 1; j < rows.size(); ++j) EXPECT_FALSE(overlap(row, rows[j])) << rows[j].text;
+    }
+}
+
+// One filter per polygon shape, and the sheet of each style opens level with its switch.
+TEST(PanelTable, EveryShapeHasOneFilterAndEverySheetMeetsItsSwitch) {
+    std::multiset<int> shapes;
+    for (const PanelPlace& row : panelPlaces())
+        if (row.kind == PanelKind::TypeCheck) shapes.insert(row.shape);
+    ASSERT_EQ(shapes.size(), static_cast<size_t>(RENDER_SHAPES));
+    for (int shape = 0; shape < RENDER_SHAPES; ++shape) EXPECT_EQ(shapes.count(shape), 1u) << shape;
+
+    const PanelRole switches[] = {PanelRole::Unif, PanelRole::Dual, PanelRole::UnifMorph,
+                                  PanelRole::UnifTrunc, PanelRole::UnifNet};
+    ASSERT_EQ(sheetPlaces().size(), std::size(switches));
+    for (size_t sheet = 0; sheet < std::size(switches); ++sheet) {
+        SCOPED_TRACE(sheetPlaces()[sheet].title);
+        int found = 0;
+        for (const PanelPlace& row : panelPlaces()) {
+            if (row.role != switches[sheet]) continue;
+            ++found;
+            int switchY = row.kind == PanelKind::CheckSlider ? row.y + 16 : row.y;
+            EXPECT_EQ(sheetPlaces()[sheet].top, switchY);
+        }
+        EXPECT_EQ(found, 1);
+    }
+}
+
+// Every row finds a binding of its kind. A binding list out of step with the rows is a fatal
+// error, which exits with 0 for the program's users; here it must fail the test.
+TEST(PanelTable, EveryRowHasABindingOfItsKind) {
+    setFatalExitStatus(1);
+    const std::vector<PanelRow>& rows = panelRows();
+    setFatalExitStatus(0);
+    ASSERT_EQ(rows.size(), panelPlaces().size());
+    for (const PanelRow& row : rows) {
+        SCOPED_TRACE(row.text);
+        bool sliderBound = row.amount || row.sceneAmount;
+        switch (row.kind) {
+            case PanelKind::LabelSlider: EXPECT_TRUE(sliderBound && !row.flag && !row.request); break;
+            case PanelKind::CheckSlider: EXPECT_TRUE(row.flag && row.amount && !row.request); break;
+            case PanelKind::Check: EXPECT_TRUE(row.flag && !sliderBound && !row.request); break;
+            case PanelKind::TypeCheck:
+                EXPECT_TRUE(!row.flag && !sliderBound && !row.request && row.shape >= 0);
+                break;
+            case PanelKind::Button: EXPECT_TRUE(row.request && !row.flag && !sliderBound); break;
+        }
+    }
+    ASSERT_EQ(sheetRows().size(), sheetPlaces().size());
+}
+
+// Every picture the panel names, once each, and each drawn into the data folder as a colour and
+// alpha pair by the build.
+std::vector<std::string> panelPictureNames() {
+    namespace p = panelPicture;
+    std::vector<std::string> names = {
+        // shared, in their load order
+        p::slider, p::animate, p::faces, p::edges, p::verts, p::colorFaceThin, p::colorFace,
+        p::colorEdge, p::colorVert, p::shade2, p::shade3, p::colorF, p::colorFt, p::colorEv,
+        p::border29x16, p::border62x16, p::border128x16, p::border128x32,
+        // top row
+        p::mainMenu, p::styleSheet, p::font};
+    for (const PanelPlace& row : panelPlaces()) names.push_back(row.picture);
+    for (const SheetPlace& sheet : sheetPlaces()) names.push_back(sheet.titlePicture);
+    return names;
+}
+
+TEST(PanelTable, EveryPictureItNamesIsDrawn) {
+    std::set<std::string> seen;
+    for (const std::string& name : panelPictureNames()) {
+        EXPECT_TRUE(seen.insert(name).second) << name << " named twice";
+        for (const char* half : {".tga", "a.tga"})
+            EXPECT_TRUE(std::filesystem::is_regular_file(std::string(ZV_DATA_DIR) + "/" + name + half))
+                << name << half;
+    }
+}
+
 using PanelLayout = SceneTest;
+
+// The item a panel row asks for, bound where its row binds it.
+Expected expectedFor(const PanelRow& row, PolyBalls& s, PolyRenderable* p) {
+    Expected e{Check, row.text, row.x, row.y, row.width, row.height, row.key, row.decKey, row.incKey,
+               nullptr, nullptr, row.maxValue, 0};
+    switch (row.kind) {
+        case PanelKind::LabelSlider:
+            e.kind = LabelSlider;
+            e.bound = row.sceneAmount ? &(s.*row.sceneAmount) : &(p->*row.amount);
+            break;
+        case PanelKind::CheckSlider:
+            e.kind = CheckSlider;
+            e.bound = &(p->*row.flag);
+            e.amount = &(p->*row.amount);
+            break;
+        case PanelKind::Check: e.bound = &(p->*row.flag); break;
+        case PanelKind::TypeCheck: e.bound = &p->typeVisible[row.shape]; break;
+        case PanelKind::Button:
+            e.kind = Button;
+            e.bound = &(s.*row.request);
+            break;
+    }
+    return e;
+}
+
+// Where a field lies, as an offset into the scene or the renderable; -1 outside both.
+template <typename T>
+long offsetIn(const void* field, const T& owner) {
+    auto at = static_cast<const char*>(field), base = reinterpret_cast<const char*>(&owner);
+    return at >= base && at < base + sizeof(T) ? at - base : -1;
+}
 
 TEST_F(PanelLayout, PanelItemsFollowTheTable) {
     PolyRenderable* p = r();
     PolyBalls& s = *scene;
-    bool* t = p->typeVisible;
-    const Expected rows[] = {
-        {LabelSlider, "Rot Speed", 5, 5, 128, 32, -1, -1, -1, &s.rotSpeed, nullptr, 0.5, 0},
-        {LabelSlider, "Vert Edge Size", 5, 41, 128, 32, -1, '[', ']', &p->vertEdgeSize, nullptr, 0.3, 0},
-        {LabelSlider, "Poly Size", 5, 77, 128, 32, -1, '-', '=', &p->polySize, nullptr, 3.0, 0},
-        {LabelSlider, "Explode", 5, 113, 128, 32, -1, '\'', '#', &p->explode, nullptr, 5.0, 0},
-        {LabelSlider, "Rotate", 5, 149, 128, 32, -1, 'l', ';', &p->spin, nullptr, 1.0, 0},
-        {Check, "Unit Sphere", 5, 188, 128, 16, 'z', -1, -1, &p->unitSphere, nullptr, 0, 0},
-        {Check, "Wire Frame", 5, 208, 128, 16, 'w', -1, -1, &p->wireFrame, nullptr, 0, 0},
-        {Check, "Transparency", 5, 228, 128, 16, 'y', -1, -1, &p->transparent, nullptr, 0, 0},
-        {Check, "Textures", 5, 248, 128, 16, 'x', -1, -1, &p->textured, nullptr, 0, 0},
-        {Button, "COLOR RANDOM", 5, 271, 128, 16, 'r', -1, -1, &s.randomColoursRequested, nullptr, 0, 0},
-        {Button, "COLOR RESET", 5, 291, 128, 16, 'R', -1, -1, &s.resetColoursRequested, nullptr, 0, 0},
-        {Check, "94", 5, 314, 29, 16, '9', -1, -1, &t[12], nullptr, 0, 0},
-        {Check, "A1", 38, 314, 29, 16, '0', -1, -1, &t[13], nullptr, 0, 0},
-        {Check, "A3", 71, 314, 29, 16, '0', -1, -1, &t[14], nullptr, 0, 0},
-        {Button, "ALL", 104, 314, 29, 16, '`', -1, -1, &s.allTypesRequested, nullptr, 0, 0},
-        {Check, "81", 5, 334, 29, 16, '8', -1, -1, &t[8], nullptr, 0, 0},
-        {Check, "83", 38, 334, 29, 16, '8', -1, -1, &t[9], nullptr, 0, 0},
-        {Check, "91", 71, 334, 29, 16, '9', -1, -1, &t[10], nullptr, 0, 0},
-        {Check, "92", 104, 334, 29, 16, '9', -1, -1, &t[11], nullptr, 0, 0},
-        {Check, "61", 5, 354, 29, 16, '6', -1, -1, &t[4], nullptr, 0, 0},
-        {Check, "71", 38, 354, 29, 16, '7', -1, -1, &t[5], nullptr, 0, 0},
-        {Check, "72", 71, 354, 29, 16, '7', -1, -1, &t[6], nullptr, 0, 0},
-        {Check, "73", 104, 354, 29, 16, '7', -1, -1, &t[7], nullptr, 0, 0},
-        {Check, "31", 5, 374, 29, 16, '3', -1, -1, &t[0], nullptr, 0, 0},
-        {Check, "41", 38, 374, 29, 16, '4', -1, -1, &t[1], nullptr, 0, 0},
-        {Check, "51", 71, 374, 29, 16, '5', -1, -1, &t[2], nullptr, 0, 0},
-        {Check, "52", 104, 374, 29, 16, '5', -1, -1, &t[3], nullptr, 0, 0},
-        {CheckSlider, "Unif Net", 5, 397, 128, 32, 'n', -1, -1, &p->styleUN, &p->netAmount, 1.0, 0},
-        {CheckSlider, "Unif Trunc", 5, 433, 128, 32, 't', -1, -1, &p->styleUT, &p->truncAmount, 1.0, 0},
-        {CheckSlider, "Unif Morph", 5, 469, 128, 32, 'm', -1, -1, &p->styleUD, &p->morphAmount, 1.0, 0},
-        {Check, "DUAL", 5, 505, 128, 16, 'U', -1, -1, &p->styleD, nullptr, 0, 0},
-        {Check, "UNIF", 5, 525, 128, 16, 'u', -1, -1, &p->styleU, nullptr, 0, 0},
-        {Button, "PREV", 5, 548, 62, 16, ',', -1, -1, &s.prevRequested, nullptr, 0, 0},
-        {Button, "NEXT", 71, 548, 62, 16, '.', -1, -1, &s.nextRequested, nullptr, 0, 0},
-    };
+    const std::vector<PanelRow>& rows = panelRows();
     std::vector<MenuItem*> items = itemsOf(s.panelMenu);
-    ASSERT_EQ(items.size(), 34u);
-    ASSERT_EQ(s.panelMenu.count, 34);
+    ASSERT_EQ(items.size(), rows.size());
+    ASSERT_EQ(s.panelMenu.count, static_cast<int>(rows.size()));
+    std::set<const void*> fields;
     for (size_t i = 0; i < items.size(); ++i) {
-        expectItem(items[i], rows[i], "panel item " + std::to_string(i + 1));
-        EXPECT_EQ(items[i]->hideLevel, 0) << "panel item " << i + 1;
+        const std::string where = std::string("panel item ") + rows[i].text;
+        Expected e = expectedFor(rows[i], s, p);
+        expectItem(items[i], e, where);
+        EXPECT_EQ(items[i]->hideLevel, 0) << where;
+        // Each item works a field of its own in the scene or the renderable.
+        for (const void* field : {static_cast<const void*>(e.bound), static_cast<const void*>(e.amount)}) {
+            if (!field) continue;
+            EXPECT_TRUE(fields.insert(field).second) << where << " shares its field";
+            EXPECT_TRUE(offsetIn(field, s) >= 0 || offsetIn(field, *p) >= 0) << where;
+        }
+        // The scene keeps the items its operations touch.
+        MenuItem* kept = nullptr;
+        switch (rows[i].role) {
+            case PanelRole::Unif: kept = s.unifCheck; break;
+            case PanelRole::Dual: kept = s.dualCheck; break;
+            case PanelRole::UnifNet: kept = s.unifNet; break;
+            case PanelRole::UnifTrunc: kept = s.unifTrunc; break;
+            case PanelRole::UnifMorph: kept = s.unifMorph; break;
+            case PanelRole::None: continue;
+        }
+        EXPECT_EQ(kept, items[i]) << where;
     }
-
-    // The scene keeps the items its operations touch.
-    EXPECT_EQ(s.unifCheck, items[31]);
-    EXPECT_EQ(s.dualCheck, items[30]);
-    EXPECT_EQ(s.unifMorph, items[29]);
-    EXPECT_EQ(s.unifTrunc, items[28]);
-    EXPECT_EQ(s.unifNet, items[27]);
-    for (int shape = 0; shape < 15; ++shape)
-        EXPECT_EQ(s.typeChecks[shape]->bound, &t[shape]) << "shape " << shape;
+    for (int shape = 0; shape < RENDER_SHAPES; ++shape)
+        EXPECT_EQ(s.typeChecks[shape]->bound, &p->typeVisible[shape]) << "shape " << shape;
 }
 
 // The rows of one style sheet, from its top row Y down.
@@ -258,24 +368,12 @@ TEST_F(PanelLayout, TopRowStaysFiveBelowTheTopEdgeWhilePanelStaysPut) {
 }
 
 // Without the pictures every load is refused with a report line naming the file, in load
-// order, so the report shows the order the panel asks for its pictures.
+// order, so the report shows the panel asks for exactly the pictures its table names: the shared
+// ones, the top row's, the rows' from the bottom up, then the sheet titles.
 TEST_F(PanelLayout, PicturesLoadInTheirFixedOrder) {
-    const char* names[] = {
-        // shared
-        "slider_128", "animate", "faces", "edges", "verts", "color_face_thin", "color_face", "color_edge",
-        "color_vert", "color_shade2", "color_shade3", "color_f", "color_ft", "color_ev", "border_29_16",
-        "border_62_16", "border_128_16", "border_128_32",
-        // top row
-        "poly_menu", "style_sheet", "font",
-        // panel
-        "rotation_speed", "vert_edge_size", "polyhedron_size", "explode", "rotate", "unit_sphere",
-        "wire_frame", "transparency", "textures", "color_random", "color_reset", "z94", "z01", "z03", "all",
-        "z81", "z83", "z91", "z92", "z61", "z71", "z72", "z73", "z31", "z41", "z51", "z52", "uniform_net",
-        "uniform_trunc", "uniform_morph", "dual", "uniform", "prev", "next",
-        // style sheet titles
-        "uniform_style", "dual_style", "unif_dual_style", "unif_trunc_style", "unif_net_style"};
     std::string expected;
-    for (const char* name : names) expected += std::string("Missing or wrong size color texture file balls/") + name + ".tga\n";
+    for (const std::string& name : panelPictureNames())
+        expected += "Missing or wrong size color texture file " + name + ".tga\n";
 
     std::ifstream in(reportPath());
     std::string line, loads;

@@ -1,0 +1,116 @@
+#include "scenes/polyballs/panel_layout.h"
+
+namespace {
+
+PanelPlace item(PanelKind kind, const char* text, int x, int y, int width, int height,
+                const char* picture, const char* caption) {
+    PanelPlace row;
+    row.kind = kind;
+    row.text = text;
+    row.x = x;
+    row.y = y;
+    row.width = width;
+    row.height = height;
+    row.picture = picture;
+    row.pictureCaption = caption;
+    return row;
+}
+
+PanelPlace labelSlider(const char* text, int y, const char* picture, const char* caption,
+                       int decKey, int incKey, double maxValue) {
+    PanelPlace row = item(PanelKind::LabelSlider, text, panelColumnX, y, columnWidth, 32,
+                          picture, caption);
+    row.decKey = decKey;
+    row.incKey = incKey;
+    row.maxValue = maxValue;
+    return row;
+}
+
+PanelPlace check(const char* text, int y, const char* picture, const char* caption, int key,
+                 PanelRole role = PanelRole::None) {
+    PanelPlace row = item(PanelKind::Check, text, panelColumnX, y, columnWidth, 16, picture,
+                          caption);
+    row.key = key;
+    row.role = role;
+    return row;
+}
+
+PanelPlace typeCheck(const char* text, int x, int y, const char* picture, const char* caption,
+                     int key, int shape) {
+    PanelPlace row = item(PanelKind::TypeCheck, text, x, y, 29, 16, picture, caption);
+    row.key = key;
+    row.shape = shape;
+    return row;
+}
+
+PanelPlace button(const char* text, int x, int y, int width, const char* picture,
+                  const char* caption, int key) {
+    PanelPlace row = item(PanelKind::Button, text, x, y, width, 16, picture, caption);
+    row.key = key;
+    return row;
+}
+
+PanelPlace checkSlider(const char* text, int y, const char* picture, const char* caption,
+                       int key, PanelRole role) {
+    PanelPlace row = item(PanelKind::CheckSlider, text, panelColumnX, y, columnWidth, 32,
+                          picture, caption);
+    row.key = key;
+    row.role = role;
+    return row;
+}
+
+}  // namespace
+
+// Shape indices: {3} 0, {4} 1, {5} 2, {5/2} 3, {6} 4, {7} 5, {7/2} 6, {7/3} 7, {8} 8, {8/3} 9,
+// {9} 10, {9/2} 11, {9/4} 12, {10} 13, {10/3} 14. One key serves every shape with the same n,
+// the last digit of n, which the type's caption shows.
+const std::vector<PanelPlace>& panelPlaces() {
+    static const std::vector<PanelPlace> rows = {
+        labelSlider("Rot Speed", 5, "balls/rotation_speed", "Rotation Speed", noKey, noKey, 0.5),
+        labelSlider("Vert Edge Size", 41, "balls/vert_edge_size", "Ball Size", '[', ']', 0.3),
+        labelSlider("Poly Size", 77, "balls/polyhedron_size", "Poly Size", '-', '=', 3.0),
+        labelSlider("Explode", 113, "balls/explode", "Explode", '\'', '#', 5.0),
+        labelSlider("Rotate", 149, "balls/rotate", "Face Spin", 'l', ';', 1.0),
+        check("Unit Sphere", 188, "balls/unit_sphere", "Unit Sphere", 'z'),
+        check("Wire Frame", 208, "balls/wire_frame", "Wire Frame", 'w'),
+        check("Transparency", 228, "balls/transparency", "Transparent", 'y'),
+        check("Textures", 248, "balls/textures", "Textures", 'x'),
+        button("COLOR RANDOM", 5, 271, 128, "balls/color_random", "Random Colours", 'r'),
+        button("COLOR RESET", 5, 291, 128, "balls/color_reset", "Reset Colours", 'R'),
+        typeCheck("94", 5, 314, "balls/z94", "9/4", '9', 12),
+        typeCheck("A1", 38, 314, "balls/z01", "10", '0', 13),
+        typeCheck("A3", 71, 314, "balls/z03", "10/3", '0', 14),
+        button("ALL", 104, 314, 29, "balls/all", "All", '`'),
+        typeCheck("81", 5, 334, "balls/z81", "8", '8', 8),
+        typeCheck("83", 38, 334, "balls/z83", "8/3", '8', 9),
+        typeCheck("91", 71, 334, "balls/z91", "9", '9', 10),
+        typeCheck("92", 104, 334, "balls/z92", "9/2", '9', 11),
+        typeCheck("61", 5, 354, "balls/z61", "6", '6', 4),
+        typeCheck("71", 38, 354, "balls/z71", "7", '7', 5),
+        typeCheck("72", 71, 354, "balls/z72", "7/2", '7', 6),
+        typeCheck("73", 104, 354, "balls/z73", "7/3", '7', 7),
+        typeCheck("31", 5, 374, "balls/z31", "3", '3', 0),
+        typeCheck("41", 38, 374, "balls/z41", "4", '4', 1),
+        typeCheck("51", 71, 374, "balls/z51", "5", '5', 2),
+        typeCheck("52", 104, 374, "balls/z52", "5/2", '5', 3),
+        checkSlider("Unif Net", 397, "balls/uniform_net", "Net", 'n', PanelRole::UnifNet),
+        checkSlider("Unif Trunc", 433, "balls/uniform_trunc", "Truncate", 't', PanelRole::UnifTrunc),
+        checkSlider("Unif Morph", 469, "balls/uniform_morph", "Morph to Dual", 'm', PanelRole::UnifMorph),
+        check("DUAL", 505, "balls/dual", "Dual", 'U', PanelRole::Dual),
+        check("UNIF", 525, "balls/uniform", "Uniform", 'u', PanelRole::Unif),
+        button("PREV", 5, 548, 62, "balls/prev", "Prev", ','),
+        button("NEXT", 71, 548, 62, "balls/next", "Next", '.'),
+    };
+    return rows;
+}
+
+const std::vector<SheetPlace>& sheetPlaces() {
+    static const std::vector<SheetPlace> rows = {
+        {"Style U", "balls/uniform_style", "Uniform Style", 525, 2, noKey},
+        {"Style D", "balls/dual_style", "Dual Style", 505, 2, noKey},
+        {"Style UD", "balls/unif_dual_style", "Morph Style", 485, 3, 'M'},
+        {"Style UT", "balls/unif_trunc_style", "Truncation Style", 449, 2, 'T'},
+        {"Style UN", "balls/unif_net_style", "Net Style", 413, 2, 'N'},
+    };
+    return rows;
+}

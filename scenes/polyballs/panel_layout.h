@@ -1,0 +1,80 @@
+#pragma once
+// The viewer panel's layout as plain data, without OpenGL or widgets, so that the picture
+// generator and the tests read the same rows the panel is built from: each item's kind, caption,
+// place, size, keys and picture, with the words that picture shows, and every other picture name
+// the panel loads.
+#include <vector>
+
+enum class PanelKind {
+    LabelSlider,  // a slider with its caption above: 128 x 32
+    CheckSlider,  // a slider with its on/off switch above: 128 x 32
+    Check,        // a check box bound to a renderable flag
+    TypeCheck,    // a check box bound to the face filter of one polygon shape
+    Button,       // raises one of the scene's request flags
+};
+
+// Panel items the scene keeps a pointer to.
+enum class PanelRole { None, Unif, Dual, UnifNet, UnifTrunc, UnifMorph };
+
+constexpr int noKey = -1;
+
+// The left column of the panel, where every panel row lies; the style sheets stand right of it.
+constexpr int panelColumnX = 5;
+constexpr int sheetColumnX = 137;
+constexpr int columnWidth = 128;
+
+struct PanelPlace {
+    PanelKind kind = PanelKind::Check;
+    const char* text = "";
+    int x = panelColumnX, y = 5;
+    int width = columnWidth, height = 16;
+    const char* picture = "";
+    const char* pictureCaption = "";  // the words the picture shows
+    int key = noKey;                  // check boxes, buttons, the switch of a CheckSlider
+    int decKey = noKey, incKey = noKey;  // the slider of a LabelSlider
+    int shape = -1;                   // TypeCheck
+    double maxValue = 1.0;            // sliders run from 0 to this
+    PanelRole role = PanelRole::None;
+};
+
+// The 34 panel items, bottom-left column from the bottom up.
+const std::vector<PanelPlace>& panelPlaces();
+
+// One style sheet's title and where its column starts: at x 137 it runs down from its top row,
+// level with the panel switch of its style.
+struct SheetPlace {
+    const char* title;
+    const char* titlePicture;
+    const char* pictureCaption;
+    int top;
+    int shadeStates;  // 2, or 3 for the morph sheet
+    int animateKey;   // noKey: the sheet has no Animate pair
+};
+
+// Sheets 1 (U) to 5 (UN).
+const std::vector<SheetPlace>& sheetPlaces();
+
+// The pictures that several items share, in the order they load, and those of the top row.
+namespace panelPicture {
+constexpr const char* slider = "balls/slider_128";
+constexpr const char* animate = "balls/animate";
+constexpr const char* faces = "balls/faces";
+constexpr const char* edges = "balls/edges";
+constexpr const char* verts = "balls/verts";
+constexpr const char* colorFaceThin = "balls/color_face_thin";
+constexpr const char* colorFace = "balls/color_face";
+constexpr const char* colorEdge = "balls/color_edge";
+constexpr const char* colorVert = "balls/color_vert";
+constexpr const char* shade2 = "balls/color_shade2";
+constexpr const char* shade3 = "balls/color_shade3";
+constexpr const char* colorF = "balls/color_f";
+constexpr const char* colorFt = "balls/color_ft";
+constexpr const char* colorEv = "balls/color_ev";
+constexpr const char* border29x16 = "balls/border_29_16";
+constexpr const char* border62x16 = "balls/border_62_16";
+constexpr const char* border128x16 = "balls/border_128_16";
+constexpr const char* border128x32 = "balls/border_128_32";
+constexpr const char* mainMenu = "balls/poly_menu";
+constexpr const char* styleSheet = "balls/style_sheet";
+constexpr const char* font = "balls/font";
+}  // namespace panelPicture
