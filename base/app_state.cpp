@@ -14,9 +14,7 @@ AppState::~AppState() {
     std::free(frameClock);
 }
 
-static double ratio(int value, int size) {
-    return static_cast<double>(value) / static_cast<double>(size - 1);
-}
+static double ratio(int value, int size) { return static_cast<double>(value) / static_cast<double>(size - 1); }
 
 void AppState::recomputeDerived() {
     maxSide = width > height ? width : height;

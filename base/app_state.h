@@ -14,8 +14,8 @@ struct AppState {
     int width = 800, height = 600;
     int maxSide = 800, minSide = 600;
     int keyX = 0, keyY = 0;
-    int key = 0;       // 0..255, or 256 + GLUT special-key code
-    int keyState = 0;  // -1 press, +1 release
+    int key = 0;                   // 0..255, or 256 + GLUT special-key code
+    int keyState = 0;              // -1 press, +1 release
     int buttonX = 0, buttonY = 0;  // y measured upwards
     int button = 0, buttonState = 0;
     int pointerX = 0, pointerY = 0;  // y measured upwards

@@ -81,17 +81,38 @@ static int absClamped(int v, int lo, int hi) {
 static void applyOption(CommandLine& line, char letter, const char* rest) {
     switch (letter) {
         case '?':
-        case 'h': line.showHelp = true; break;
-        case 's': line.skipMessage = true; break;
-        case 'r': line.recordAllowed = true; break;
-        case 'w': line.displayMode = Window; break;
-        case 'f': line.displayMode = FullscreenDesktop; break;
-        case 'g': line.displayMode = GameMode; break;
-        case 'x': readNumberOption(rest, &line.width); break;
-        case 'y': readNumberOption(rest, &line.height); break;
-        case 'v': readNumberOption(rest, &line.refreshRate); break;
-        case 'b': readNumberOption(rest, &line.bitsPerPixel); break;
-        default: break;
+        case 'h':
+            line.showHelp = true;
+            break;
+        case 's':
+            line.skipMessage = true;
+            break;
+        case 'r':
+            line.recordAllowed = true;
+            break;
+        case 'w':
+            line.displayMode = Window;
+            break;
+        case 'f':
+            line.displayMode = FullscreenDesktop;
+            break;
+        case 'g':
+            line.displayMode = GameMode;
+            break;
+        case 'x':
+            readNumberOption(rest, &line.width);
+            break;
+        case 'y':
+            readNumberOption(rest, &line.height);
+            break;
+        case 'v':
+            readNumberOption(rest, &line.refreshRate);
+            break;
+        case 'b':
+            readNumberOption(rest, &line.bitsPerPixel);
+            break;
+        default:
+            break;
     }
 }
 
@@ -106,8 +127,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
     line.bitsPerPixel = absClamped(line.bitsPerPixel, 1, 256);
     line.refreshRate = absClamped(line.refreshRate, 1, 256);
     char text[64];
-    std::snprintf(text, sizeof text, "%ix%i:%i@%i", line.width, line.height, line.bitsPerPixel,
-                  line.refreshRate);
+    std::snprintf(text, sizeof text, "%ix%i:%i@%i", line.width, line.height, line.bitsPerPixel, line.refreshRate);
     line.gameModeString = text;
     return line;
 }

@@ -4,9 +4,7 @@
 
 const char* const programTitle = "Zorvane version 2001/01/21";
 
-static void reportValue(const char* prefix, const std::string& value) {
-    reportPieces(prefix, value.c_str());
-}
+static void reportValue(const char* prefix, const std::string& value) { reportPieces(prefix, value.c_str()); }
 
 void writeStartupBlock(const CommandLine& line) {
     reportLine(programTitle);
@@ -52,8 +50,8 @@ std::string buildWelcomeText(bool withHelp) {
     return text;
 }
 
-void writeGLStrings(const char* vendor, const char* version, const char* renderer,
-                    const char* extensions, const char* gluVersion, const char* gluExtensions) {
+void writeGLStrings(const char* vendor, const char* version, const char* renderer, const char* extensions,
+                    const char* gluVersion, const char* gluExtensions) {
     const char* prefixes[] = {"GL  Vendor      ", "GL  Version     ", "GL  Renderer    ",
                               "GL  Extensions  ", "GLU Version     ", "GLU Extensions  "};
     const char* values[] = {vendor, version, renderer, extensions, gluVersion, gluExtensions};

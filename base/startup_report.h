@@ -12,5 +12,5 @@ void writeStartupBlock(const CommandLine& line);
 std::string buildWelcomeText(bool withHelp);
 
 // The six implementation strings; a null string is written as "--".
-void writeGLStrings(const char* vendor, const char* version, const char* renderer,
-                    const char* extensions, const char* gluVersion, const char* gluExtensions);
+void writeGLStrings(const char* vendor, const char* version, const char* renderer, const char* extensions,
+                    const char* gluVersion, const char* gluExtensions);

@@ -105,8 +105,10 @@ void UniformPoly::genDualFace(int v) {
         centre = newCoord(sign, X);
         sub_vec(&X, D[0], &a);
         sub_vec(&X, D[2], &b);
-        if (sign == 1) cross_vec(&a, &b, &N);
-        else cross_vec(&b, &a, &N);
+        if (sign == 1)
+            cross_vec(&a, &b, &N);
+        else
+            cross_vec(&b, &a, &N);
     }
     if (!normalise_checked(&N)) fatalError("gen dual coords : face normal\n");
     dfainCoordsList->setList(v, centre);

@@ -2,10 +2,10 @@
 // and hemispherical faces go to the report.
 #include <cstdio>
 
-#include "model/uniform_poly.h"
-#include "model/vector3.h"
 #include "base/make_array.h"
 #include "base/report_log.h"
+#include "model/uniform_poly.h"
+#include "model/vector3.h"
 
 static DoubleItems* newCoord(int id, const Vector3& v) {
     DoubleItems* item = new DoubleItems(3, id);
@@ -67,8 +67,8 @@ void UniformPoly::genEdgeCoords() {
     for (int e = 0; e < numEdges; ++e) {
         const int* ends = edgeVertsList->getListItemsPtr(e);
         Vector3 p;
-        add_vec(asVector3(vertCoordsList->getListItemsPtr(ends[0])), asVector3(vertCoordsList->getListItemsPtr(ends[1])),
-                &p);
+        add_vec(asVector3(vertCoordsList->getListItemsPtr(ends[0])),
+                asVector3(vertCoordsList->getListItemsPtr(ends[1])), &p);
         scale_vec_in_place(0.5, &p);
         edgeCoordsList->setList(e, newCoord(e, p));
         Vector3 dir;

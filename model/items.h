@@ -6,8 +6,8 @@
 #include <new>
 #include <type_traits>
 
-#include "model/model_arena.h"
 #include "base/fatal_error.h"
+#include "model/model_arena.h"
 
 // count zero-filled elements (at least one) from the model arena.
 template <typename T>

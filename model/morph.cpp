@@ -3,10 +3,10 @@
 // centres while the shared edge midpoints stay put.
 #include <cmath>
 
-#include "model/uniform_poly.h"
-#include "model/vector3.h"
 #include "base/fatal_error.h"
 #include "base/make_array.h"
+#include "model/uniform_poly.h"
+#include "model/vector3.h"
 
 void UniformPoly::genMorph() {
     numMorphTris = 2 * numVerts * vertDegree;

@@ -97,9 +97,8 @@ static bool plainInteger(const char* start, size_t length, long long& value) {
 
 // Exact powers of ten: a decimal of at most 2^53 in its digits divided by one of these is the
 // nearest double to the decimal, the same value strtod gives.
-static const double EXACT_POWERS_OF_TEN[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+static const double EXACT_POWERS_OF_TEN[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 static const unsigned long long EXACT_MANTISSA_LIMIT = 1ULL << 53;
 static const int MAX_QUICK_DIGITS = 19;  // fewer than 20 digits cannot overflow 64 bits
 

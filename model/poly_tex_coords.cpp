@@ -58,9 +58,8 @@ PolyTexTable* make_poly_tex_coords(int N) {
 }
 
 double** make_shape_tex_coords() {
-    static const int shapes[][2] = {{3, 1}, {4, 1}, {5, 1}, {5, 2}, {6, 1},
-                                    {7, 1}, {7, 2}, {7, 3}, {8, 1}, {8, 3},
-                                    {9, 1}, {9, 2}, {9, 4}, {10, 1}, {10, 3}};
+    static const int shapes[][2] = {{3, 1}, {4, 1}, {5, 1}, {5, 2}, {6, 1}, {7, 1},  {7, 2}, {7, 3},
+                                    {8, 1}, {8, 3}, {9, 1}, {9, 2}, {9, 4}, {10, 1}, {10, 3}};
     static_assert(sizeof shapes / sizeof shapes[0] == SHAPE_COUNT, "one {n, d} per shape");
     PolyTexTable* table = make_poly_tex_coords(15);
     double** result = new double*[SHAPE_COUNT];

@@ -5,7 +5,9 @@
 static int shapeIndexOf(int n, int d) {
     // Row n lists the index for d = 1 .. n - 1 (n/d and n/(n - d) share it); -1 marks no shape.
     static const int table[11][10] = {
-        {}, {}, {},
+        {},
+        {},
+        {},
         {0, 0},
         {1, -1, 1},
         {2, 3, 3, 2},

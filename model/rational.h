@@ -9,6 +9,6 @@ struct Rational {
     bool isDegenerate = false;
     int shapeIndex = 0;  // 0..14 for the fifteen supported shapes, -1 for any other type
 
-    Rational() = default;  // the zero type, as found in a fresh list
+    Rational() = default;    // the zero type, as found in a fresh list
     Rational(int n, int d);  // ends the program unless 0 <= d <= n
 };

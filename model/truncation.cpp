@@ -4,9 +4,9 @@
 #include <iostream>
 #include <vector>
 
+#include "base/fatal_error.h"
 #include "model/uniform_poly.h"
 #include "model/vector3.h"
-#include "base/fatal_error.h"
 
 void UniformPoly::genTruncation() {
     const int V = numVerts, F = numFaces, k = vertDegree;

@@ -1,8 +1,8 @@
 #include "model/uniform_poly.h"
 
+#include "base/fatal_error.h"
 #include "model/poly_file_reader.h"
 #include "model/vector3.h"
-#include "base/fatal_error.h"
 
 // Bounds of what a data file may declare; larger counts are rejected as malformed.
 static const int MAX_VERTS = MAX_FACES * MAX_POLY;
@@ -12,8 +12,10 @@ static const int MIN_DEGREE = 3;
 static std::string displayName(const std::string& word) {
     std::string name = word;
     for (char& c : name) {
-        if (c == '_') c = ' ';
-        else if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        if (c == '_')
+            c = ' ';
+        else if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
     }
     return name;
 }

@@ -20,8 +20,7 @@ static double det3(const Vector3* a, const Vector3* b, const Vector3* c) {
     return dot_vec(a, &bc);
 }
 
-void intersect_new_vert(const Vector3* p1, const Vector3* p2, const Vector3* q1, const Vector3* q2,
-                        Vector3* out) {
+void intersect_new_vert(const Vector3* p1, const Vector3* p2, const Vector3* q1, const Vector3* q2, Vector3* out) {
     Vector3 u, v, w, d;
     unit_dir(p1, p2, &u);
     unit_dir(q2, q1, &v);

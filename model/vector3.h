@@ -125,5 +125,4 @@ inline void set_length(double t, const Vector3* v, Vector3* out) {
 
 // The crossing point of line p1p2 and line q1q2: the midpoint of their common perpendicular.
 // Ends the program when the lines are near parallel.
-void intersect_new_vert(const Vector3* p1, const Vector3* p2, const Vector3* q1, const Vector3* q2,
-                        Vector3* out);
+void intersect_new_vert(const Vector3* p1, const Vector3* p2, const Vector3* q1, const Vector3* q2, Vector3* out);

@@ -16,5 +16,4 @@ struct ColourModes {
     int& at(int index);
 };
 
-void setColourModes(ColourModes* modes, int faceMode, int faceMode2, int spare, int edgeMode,
-                    int vertMode, int shade);
+void setColourModes(ColourModes* modes, int faceMode, int faceMode2, int spare, int edgeMode, int vertMode, int shade);

@@ -13,16 +13,22 @@ void PolyRenderable::drawUD(double size) {
     bool blend = modesUD.shade == 2;
     if (drawFacesUD) {
         if (textured) beginTexturedFaces();
-        if (blend) drawMorphBlendTriangles(scene, textured);
-        else drawMorphGradientTriangles(scene, textured);
+        if (blend)
+            drawMorphBlendTriangles(scene, textured);
+        else
+            drawMorphGradientTriangles(scene, textured);
         if (textured) endTexturedFaces();
     }
     if (drawEdgesUD) {
-        if (blend) drawMorphBlendSticks(scene);
-        else drawMorphGradientSticks(scene);
+        if (blend)
+            drawMorphBlendSticks(scene);
+        else
+            drawMorphGradientSticks(scene);
     }
     if (drawVertsUD) {
-        if (blend) drawMorphBlendBalls(scene);
-        else drawMorphGradientBalls(scene);
+        if (blend)
+            drawMorphBlendBalls(scene);
+        else
+            drawMorphGradientBalls(scene);
     }
 }

@@ -47,11 +47,16 @@ private:
     // new faces of a polyhedron share a colour) or their number.
     void colour(int mode, const RGBA* byShape, const RGBA* byFace, int f, int shape, int m) const {
         int q = f % RENDER_FACE_COLOURS;
-        if (shape >= 0) applyColourMode(mode, byShape, byFace, shape, q);
-        else if (mode == 0) materialColour(byFace[m]);
-        else if (mode == 1) materialColour(byFace[q]);
-        else if (mode == 2) materialRGB(0, 0, 0);
-        else if (mode == 3) materialRGB(1, 1, 1);
+        if (shape >= 0)
+            applyColourMode(mode, byShape, byFace, shape, q);
+        else if (mode == 0)
+            materialColour(byFace[m]);
+        else if (mode == 1)
+            materialColour(byFace[q]);
+        else if (mode == 2)
+            materialRGB(0, 0, 0);
+        else if (mode == 3)
+            materialRGB(1, 1, 1);
     }
 
     // The rim points are projected unscaled, the centre scaled: for s other than 1 the picture

@@ -16,21 +16,24 @@ struct DualFace {
     int n;
     Vector3 centre;
     Vector3 normal;
-    int sign;        // the normal's orientation: 1 outwards, -1 inwards
-    int crossSign;   // the centre entry's id: for crossed quadrilaterals the crossing's sign
+    int sign;       // the normal's orientation: 1 outwards, -1 inwards
+    int crossSign;  // the centre entry's id: for crossed quadrilaterals the crossing's sign
 };
 
 class DualFacePainter {
 public:
-    DualFacePainter(const PolyRenderable& r, double s, bool textured) : r(r), model(r.model), s(s), textured(textured) {}
+    DualFacePainter(const PolyRenderable& r, double s, bool textured)
+        : r(r), model(r.model), s(s), textured(textured) {}
 
     void draw(int i) {
         DualFace face = faceOf(i);
         glNormal3dv(&face.normal.x);
         glPushMatrix();
         translateScaled(face.sign * s * r.explode, face.normal);
-        if (model->dualKind == 2) crossed(face);
-        else fan(face);
+        if (model->dualKind == 2)
+            crossed(face);
+        else
+            fan(face);
         glPopMatrix();
     }
 
@@ -90,8 +93,10 @@ private:
         static const int plusOrder[4] = {3, 0, 2, 1};   // (c3, c0, X) and (X, c2, c1)
         const int* order = face.crossSign == -1 ? minusOrder : plusOrder;
         glBegin(GL_TRIANGLES);
-        if (shaded()) rimColour(face);
-        else centreColour(face);
+        if (shaded())
+            rimColour(face);
+        else
+            centreColour(face);
         corner(face, order[0]);
         corner(face, order[1]);
         centreColour(face);

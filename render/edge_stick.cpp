@@ -5,8 +5,8 @@
 #include "render/sticks.h"
 #include "render/style_points.h"
 
-void PolyRenderable::drawEdgeStick(int mode, int e, const Vector3& p0, const Vector3& p1, const Vector3& n,
-                                   double s, double ratio) const {
+void PolyRenderable::drawEdgeStick(int mode, int e, const Vector3& p0, const Vector3& p1, const Vector3& n, double s,
+                                   double ratio) const {
     if (mode == 1) {
         drawStickColoured(p0, p1, n, s, ratio);
         return;

@@ -23,10 +23,19 @@ void materialForGreyMode(int mode) {
 
 void applyColourMode(int mode, const RGBA* typeTable, const RGBA* faceTable, int shape, int face) {
     switch (mode) {
-        case 0: materialColour(typeTable[shape]); break;
-        case 1: materialColour(faceTable[face]); break;
-        case 2: materialGrey(0); break;
-        case 3: materialGrey(1); break;
-        default: break;
+        case 0:
+            materialColour(typeTable[shape]);
+            break;
+        case 1:
+            materialColour(faceTable[face]);
+            break;
+        case 2:
+            materialGrey(0);
+            break;
+        case 3:
+            materialGrey(1);
+            break;
+        default:
+            break;
     }
 }

@@ -40,8 +40,10 @@ public:
 
 private:
     void radial(const Vector3& p0, const Vector3& p1, double ratio) const {
-        if (colour == StickColour::coloured) drawStickRadialColoured(p0, p1, m.s, ratio);
-        else drawStickRadial(p0, p1, m.s, ratio);
+        if (colour == StickColour::coloured)
+            drawStickRadialColoured(p0, p1, m.s, ratio);
+        else
+            drawStickRadial(p0, p1, m.s, ratio);
     }
 
     void toFacePoint(int f, const Vector3& p, double ratio) const {
@@ -51,8 +53,10 @@ private:
             return;
         }
         const Vector3& n = pointAt(model->faceNormsList, f);
-        if (colour == StickColour::coloured) drawStickColoured(p, facePoint, n, m.s, ratio);
-        else drawStick(p, facePoint, n, m.s, ratio);
+        if (colour == StickColour::coloured)
+            drawStickColoured(p, facePoint, n, m.s, ratio);
+        else
+            drawStick(p, facePoint, n, m.s, ratio);
     }
 
     const MorphScene& m;

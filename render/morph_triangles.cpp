@@ -83,7 +83,8 @@ void blendCornerColour(const MorphScene& m, const MorphTriangle& tri, int which,
             materialGrey(grey[which]);
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -112,8 +113,10 @@ void drawMorphGradientTriangles(const MorphScene& m, bool textured) {
 // both project the picture across the same direction; their colours stay with their corners.
 void drawMorphBlendTriangles(const MorphScene& m, bool textured) {
     const UniformPoly* model = m.r.model;
-    if (textured) bindFaceTexture(model->polyNumber);
-    else glBegin(GL_TRIANGLES);
+    if (textured)
+        bindFaceTexture(model->polyNumber);
+    else
+        glBegin(GL_TRIANGLES);
     for (int i = 0; i < model->numMorphTris; ++i) {
         MorphTriangle tri = triangleOf(model, i);
         if (!visible(m.r, tri)) continue;

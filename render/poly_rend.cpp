@@ -1,8 +1,8 @@
 #include "render/poly_rend.h"
 
+#include "base/fatal_error.h"
 #include "model/poly_catalogue.h"
 #include "render/poly_renderable.h"
-#include "base/fatal_error.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 class UniformPoly;
 
 constexpr int RENDER_SHAPES = SHAPE_COUNT;  // polygon shapes, by shape index
-constexpr int RENDER_FACE_COLOURS = 300;  // per-face colour entries (faces or dual faces)
+constexpr int RENDER_FACE_COLOURS = 300;    // per-face colour entries (faces or dual faces)
 
 class PolyRenderable {
 public:

@@ -12,8 +12,7 @@ struct StickFrame {
     Vector3 a, b;    // half-width offsets along n and along e × n
 };
 
-StickFrame makeFrame(const Vector3& p0, const Vector3& p1, const Vector3& n, double size, double ratio,
-                     Vector3* m) {
+StickFrame makeFrame(const Vector3& p0, const Vector3& p1, const Vector3& n, double size, double ratio, Vector3* m) {
     Vector3 e;
     unit_dir(&p0, &p1, &e);
     cross_vec(&e, &n, m);
@@ -33,8 +32,8 @@ void corner(const StickFrame& f, const Vector3& q, int sa, int sb) {
 
 // The sixteen vertices of the four sides. With end colours, every vertex at the first end gets
 // c0 and every vertex at the second end c1.
-void emitStick(const Vector3& p0, const Vector3& p1, const Vector3& n, double size, double ratio,
-               const float* c0, const float* c1) {
+void emitStick(const Vector3& p0, const Vector3& p1, const Vector3& n, double size, double ratio, const float* c0,
+               const float* c1) {
     Vector3 m;
     StickFrame f = makeFrame(p0, p1, n, size, ratio, &m);
     auto colour = [](const float* c) {
@@ -80,8 +79,7 @@ void drawStick(const Vector3& p0, const Vector3& p1, const Vector3& n, double si
     emitStick(p0, p1, n, size, ratio, nullptr, nullptr);
 }
 
-void drawStickColoured(const Vector3& p0, const Vector3& p1, const Vector3& n, double size,
-                       double ratio) {
+void drawStickColoured(const Vector3& p0, const Vector3& p1, const Vector3& n, double size, double ratio) {
     RGBA c0, c1;
     edgeTint(p0, c0);
     edgeTint(p1, c1);

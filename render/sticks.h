@@ -7,8 +7,7 @@
 
 void drawStick(const Vector3& p0, const Vector3& p1, const Vector3& n, double size, double ratio);
 // The same prism, each end in the edgeTint of its own (unscaled) point, blended along the stick.
-void drawStickColoured(const Vector3& p0, const Vector3& p1, const Vector3& n, double size,
-                       double ratio);
+void drawStickColoured(const Vector3& p0, const Vector3& p1, const Vector3& n, double size, double ratio);
 // With n the unit normal of the plane through the centre and both points.
 void drawStickRadial(const Vector3& p0, const Vector3& p1, double size, double ratio);
 void drawStickRadialColoured(const Vector3& p0, const Vector3& p1, double size, double ratio);

@@ -9,7 +9,9 @@
 inline const Vector3& pointAt(const DoubleList* list, int i) { return *asVector3(list->getListItemsPtr(i)); }
 
 // The shape index of face f's type.
-inline int shapeOfFace(const UniformPoly* model, int f) { return model->faceTypesList->getListItemsPtr(f)[0].shapeIndex; }
+inline int shapeOfFace(const UniformPoly* model, int f) {
+    return model->faceTypesList->getListItemsPtr(f)[0].shapeIndex;
+}
 
 // glVertex3d of s × p.
 void vertexScaled(double s, const Vector3& p);

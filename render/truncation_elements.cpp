@@ -52,8 +52,10 @@ void drawNewFaceSides(const PolyRenderable& r, double s, double ratio) {
             if (zeroLength(p0, p1)) continue;
             int face = model->truVertFacesList->getListItemsPtr(t0)[2];
             const Vector3& n = pointAt(model->faceNormsList, face);
-            if (mode == 1) drawStickColoured(p0, p1, n, s, ratio);
-            else drawStick(p0, p1, n, s, ratio);
+            if (mode == 1)
+                drawStickColoured(p0, p1, n, s, ratio);
+            else
+                drawStick(p0, p1, n, s, ratio);
         }
     }
 }

@@ -21,7 +21,7 @@ struct SceneEntry {
     void (*reshape)(void* scene);
     void (*idle)(void* scene);
     void (*timer)(void* scene);
-    void (*leave)(void* scene);  // lets go of held keys and sliders when the scene is left
+    void (*leave)(void* scene);                              // lets go of held keys and sliders when the scene is left
     void (*describe)(const void* scene, std::ostream& out);  // its state, for the tests
 };
 

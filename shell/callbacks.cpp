@@ -6,8 +6,8 @@
 
 #include "base/app_state.h"
 #include "base/frame_meter.h"
-#include "shell/gl_errors.h"
 #include "base/globals.h"
+#include "shell/gl_errors.h"
 #include "shell/scene_dispatch.h"
 #include "shell/state_file.h"
 #include "shell/system_menu.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "base/globals.h"
-#include "shell/message_box.h"
 #include "base/report_log.h"
+#include "shell/message_box.h"
 #include "shell/window_unmap.h"
 
 static bool displayOpen = false;

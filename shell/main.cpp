@@ -6,20 +6,20 @@
 #include <ctime>
 #include <string>
 
-#include "model/poly_catalogue.h"
-#include "base/test_hooks.h"
 #include "base/app_state.h"
-#include "shell/callbacks.h"
 #include "base/command_line.h"
-#include "shell/display_shutdown.h"
 #include "base/fatal_error.h"
 #include "base/globals.h"
 #include "base/helpers.h"
-#include "shell/message_box.h"
 #include "base/redraw.h"
 #include "base/report_log.h"
-#include "shell/scene_dispatch.h"
 #include "base/startup_report.h"
+#include "base/test_hooks.h"
+#include "model/poly_catalogue.h"
+#include "shell/callbacks.h"
+#include "shell/display_shutdown.h"
+#include "shell/message_box.h"
+#include "shell/scene_dispatch.h"
 #include "shell/system_menu.h"
 #include "textures/texture_loader.h"
 

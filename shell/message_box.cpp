@@ -23,9 +23,7 @@ struct Button {
     const char* label;
     MessageBoxAnswer answer;
     int x, y;
-    bool contains(int px, int py) const {
-        return px >= x && px < x + buttonWidth && py >= y && py < y + buttonHeight;
-    }
+    bool contains(int px, int py) const { return px >= x && px < x + buttonWidth && py >= y && py < y + buttonHeight; }
 };
 
 struct Box {
@@ -52,8 +50,7 @@ void measure(Box& box, MessageBoxButtons buttons) {
     int buttonCount = buttons == MessageBoxOkCancel ? 2 : 1;
     int rowWidth = buttonCount * buttonWidth + (buttonCount - 1) * pad;
     box.width = std::max(box.textLeft + widest + pad, rowWidth + 2 * pad);
-    int textHeight = std::max(static_cast<int>(box.lines.size()) * box.lineHeight,
-                              box.errorIcon ? iconSize : 0);
+    int textHeight = std::max(static_cast<int>(box.lines.size()) * box.lineHeight, box.errorIcon ? iconSize : 0);
     box.height = pad + textHeight + pad + buttonHeight + pad;
     int x = (box.width - rowWidth) / 2, y = box.height - pad - buttonHeight;
     box.buttons.push_back({"OK", AnswerOk, x, y});
@@ -106,9 +103,8 @@ void open(Box& box, const char* title) {
     Display* d = box.display;
     int screen = DefaultScreen(d);
     int x = (DisplayWidth(d, screen) - box.width) / 2, y = (DisplayHeight(d, screen) - box.height) / 2;
-    box.window = XCreateSimpleWindow(d, RootWindow(d, screen), std::max(x, 0), std::max(y, 0),
-                                     box.width, box.height, 1, BlackPixel(d, screen),
-                                     colour(d, "gray95", WhitePixel(d, screen)));
+    box.window = XCreateSimpleWindow(d, RootWindow(d, screen), std::max(x, 0), std::max(y, 0), box.width, box.height, 1,
+                                     BlackPixel(d, screen), colour(d, "gray95", WhitePixel(d, screen)));
     XStoreName(d, box.window, title);
     XSizeHints hints{};
     hints.flags = PMinSize | PMaxSize | PPosition;
@@ -154,16 +150,14 @@ MessageBoxAnswer runLoop(Box& box) {
         if (event.type == ButtonPress)
             for (const Button& b : box.buttons)
                 if (b.contains(event.xbutton.x, event.xbutton.y)) return b.answer;
-        if (event.type == ClientMessage &&
-            static_cast<Atom>(event.xclient.data.l[0]) == box.deleteWindow)
+        if (event.type == ClientMessage && static_cast<Atom>(event.xclient.data.l[0]) == box.deleteWindow)
             return answer;
     }
 }
 
 }  // namespace
 
-MessageBoxAnswer showMessageBox(const char* text, const char* title, MessageBoxButtons buttons,
-                                MessageBoxIcon icon) {
+MessageBoxAnswer showMessageBox(const char* text, const char* title, MessageBoxButtons buttons, MessageBoxIcon icon) {
     Box box;
     box.display = XOpenDisplay(nullptr);
     if (!box.display) {
@@ -171,7 +165,8 @@ MessageBoxAnswer showMessageBox(const char* text, const char* title, MessageBoxB
         return AnswerOk;
     }
     box.font = XLoadQueryFont(box.display, "fixed");
-    if (!box.font) box.font = XQueryFont(box.display, XGContextFromGC(DefaultGC(box.display, DefaultScreen(box.display))));
+    if (!box.font)
+        box.font = XQueryFont(box.display, XGContextFromGC(DefaultGC(box.display, DefaultScreen(box.display))));
     if (!box.font) {
         XCloseDisplay(box.display);
         std::fprintf(stderr, "%s\n%s\n", title ? title : "", text ? text : "");

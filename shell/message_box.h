@@ -7,5 +7,4 @@ enum MessageBoxButtons { MessageBoxOk, MessageBoxOkCancel };
 enum MessageBoxIcon { MessageBoxNoIcon, MessageBoxErrorIcon };
 enum MessageBoxAnswer { AnswerOk, AnswerCancel };
 
-MessageBoxAnswer showMessageBox(const char* text, const char* title, MessageBoxButtons buttons,
-                                MessageBoxIcon icon);
+MessageBoxAnswer showMessageBox(const char* text, const char* title, MessageBoxButtons buttons, MessageBoxIcon icon);

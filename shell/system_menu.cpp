@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "base/app_state.h"
-#include "shell/display_shutdown.h"
 #include "base/globals.h"
+#include "shell/display_shutdown.h"
 #include "shell/scene_dispatch.h"
 #include "textures/frame_capture.h"
 #include "textures/texture_loader.h"

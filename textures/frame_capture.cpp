@@ -28,7 +28,8 @@ void captureFrame(int width, int height) {
     int error = errno;
     std::free(buffer);
     if (!written) {
-        std::string line = "Cannot write capture file " + name + ".tga : " + (error ? std::strerror(error) : "write error");
+        std::string line =
+            "Cannot write capture file " + name + ".tga : " + (error ? std::strerror(error) : "write error");
         std::remove((name + ".tga").c_str());  // no partial picture left behind
         reportLine(line.c_str());
         std::fprintf(stderr, "%s\n", line.c_str());

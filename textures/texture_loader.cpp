@@ -32,17 +32,13 @@ void uploadFont(int id, const unsigned char* rgba, int width, int height) {
 
 }  // namespace
 
-int loadTexture(const char* name) {
-    return loadPictureInto(textureRegistry, name, uploadPicture);
-}
+int loadTexture(const char* name) { return loadPictureInto(textureRegistry, name, uploadPicture); }
 
 int loadFontTexture(const char* name, int*& glyphWidths) {
     return loadFontInto(textureRegistry, name, glyphWidths, uploadFont);
 }
 
-void getTextureSize(int id, int& width, int& height) {
-    textureRegistry.size(id, width, height);
-}
+void getTextureSize(int id, int& width, int& height) { textureRegistry.size(id, width, height); }
 
 void loadFaceTextures() {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

@@ -6,13 +6,9 @@
 #include "widgets/item_drawing.h"
 #include "widgets/owned_text.h"
 
-ButtonItem::ButtonItem(int x, int y, const char* text) : MenuItem(x, y) {
-    this->text = copyCaption(text, length);
-}
+ButtonItem::ButtonItem(int x, int y, const char* text) : MenuItem(x, y) { this->text = copyCaption(text, length); }
 
-ButtonItem::~ButtonItem() {
-    std::free(text);
-}
+ButtonItem::~ButtonItem() { std::free(text); }
 
 void ButtonItem::draw() {
     const bool pressed = looksPressed();

@@ -13,9 +13,7 @@ CheckItem::CheckItem(int x, int y, bool* bound, const char* label)
     text = indentedCaption(label, length);
 }
 
-CheckItem::~CheckItem() {
-    std::free(text);
-}
+CheckItem::~CheckItem() { std::free(text); }
 
 void CheckItem::activate() {
     value = !value;

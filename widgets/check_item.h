@@ -12,7 +12,7 @@ public:
     char* text = nullptr;  // owned: two spaces, then the label
     int length = 0;        // the label's length
     bool* bound = nullptr;
-    bool value = false;    // the item's copy of *bound
+    bool value = false;  // the item's copy of *bound
 
     void activate() override;
     void tick() override;

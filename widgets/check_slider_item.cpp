@@ -1,7 +1,7 @@
 #include "widgets/check_slider_item.h"
 
-CheckSliderItem::CheckSliderItem(int x, int y, bool* flag, const char* label, double* bound,
-                                 double minValue, double maxValue)
+CheckSliderItem::CheckSliderItem(int x, int y, bool* flag, const char* label, double* bound, double minValue,
+                                 double maxValue)
     : MenuItem(x, y),
       slider(std::make_unique<SliderItem>(x, y, bound, minValue, maxValue)),
       check(std::make_unique<CheckItem>(x, y + 16, flag, label)) {
@@ -18,9 +18,7 @@ void CheckSliderItem::setPictures(int checkPictureId, int sliderPictureId) {
     slider->setPicture(sliderPictureId);
 }
 
-void CheckSliderItem::setHotkey(int k) {
-    check->hotkey = k;
-}
+void CheckSliderItem::setHotkey(int k) { check->hotkey = k; }
 
 void CheckSliderItem::tick() {
     slider->tick();

@@ -10,8 +10,7 @@
 
 class CheckSliderItem : public MenuItem {
 public:
-    CheckSliderItem(int x, int y, bool* flag, const char* label, double* bound, double minValue,
-                    double maxValue);
+    CheckSliderItem(int x, int y, bool* flag, const char* label, double* bound, double minValue, double maxValue);
 
     std::unique_ptr<SliderItem> slider;  // at (x, y)
     std::unique_ptr<CheckItem> check;    // at (x, y + 16), bound to the flag

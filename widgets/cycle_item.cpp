@@ -12,9 +12,7 @@ CycleItem::CycleItem(int x, int y, int* bound, int count, const char* label)
     text = indentedCaption(label, length);
 }
 
-CycleItem::~CycleItem() {
-    std::free(text);
-}
+CycleItem::~CycleItem() { std::free(text); }
 
 void CycleItem::activate() {
     value = (value + 1) % valueCount;
@@ -27,16 +25,14 @@ void CycleItem::tick() {
     if (bound) value = *bound % valueCount;
 }
 
-char cycleDigit(int value) {
-    return value < 0 ? '-' : static_cast<char>('0' + value % 10);
-}
+char cycleDigit(int value) { return value < 0 ? '-' : static_cast<char>('0' + value % 10); }
 
 void CycleItem::draw() {
     const bool pressed = looksPressed();
     if (hasPicture && texturedMenus && pictureHeight > 0) {
         const float frame = 16.0f / static_cast<float>(pictureHeight);
-        const float t0 = 32.0f * static_cast<float>(value) / static_cast<float>(pictureHeight) +
-                         (pressed ? frame : 0.0f);
+        const float t0 =
+            32.0f * static_cast<float>(value) / static_cast<float>(pictureHeight) + (pressed ? frame : 0.0f);
         drawPictureBand(*this, t0, t0 + frame);
         return;
     }

@@ -12,7 +12,7 @@ public:
     int length = 0;        // the label's length
     int valueCount = 1;
     int* bound = nullptr;
-    int value = 0;         // the item's copy of *bound, modulo valueCount
+    int value = 0;  // the item's copy of *bound, modulo valueCount
 
     void activate() override;
     void tick() override;

@@ -14,13 +14,17 @@ static void boxCorners(const MenuItem& item) {
 
 void drawItemBox(const MenuItem& item, bool pressed) {
     glLineWidth(1.0f);
-    if (pressed) glColor3f(0.8f, 0.2f, 0.2f);
-    else glColor3f(0.5f, 0.5f, 1.0f);
+    if (pressed)
+        glColor3f(0.8f, 0.2f, 0.2f);
+    else
+        glColor3f(0.5f, 0.5f, 1.0f);
     glBegin(GL_QUADS);
     boxCorners(item);
     glEnd();
-    if (pressed) glColor3f(1.0f, 0.5f, 0.5f);
-    else glColor3f(0.2f, 0.2f, 0.8f);
+    if (pressed)
+        glColor3f(1.0f, 0.5f, 0.5f);
+    else
+        glColor3f(0.2f, 0.2f, 0.8f);
     glBegin(GL_LINE_LOOP);
     boxCorners(item);
     glEnd();

@@ -13,9 +13,7 @@ LabelItem::LabelItem(int x, int y, const char* text) : MenuItem(x, y) {
     this->text = copyCaption(text, length);
 }
 
-LabelItem::~LabelItem() {
-    std::free(text);
-}
+LabelItem::~LabelItem() { std::free(text); }
 
 void LabelItem::draw() {
     if (hasPicture && texturedMenus) {

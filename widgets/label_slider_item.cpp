@@ -1,7 +1,6 @@
 #include "widgets/label_slider_item.h"
 
-LabelSliderItem::LabelSliderItem(int x, int y, double* bound, double minValue, double maxValue,
-                                 const char* label)
+LabelSliderItem::LabelSliderItem(int x, int y, double* bound, double minValue, double maxValue, const char* label)
     : MenuItem(x, y),
       slider(std::make_unique<SliderItem>(x, y, bound, minValue, maxValue)),
       label(std::make_unique<LabelItem>(x, y + 16, label)) {

@@ -4,8 +4,10 @@
 
 void Menu::append(MenuItem* item) {
     MenuNode* node = new MenuNode{item, nullptr, last};
-    if (last) last->next = node;
-    else first = node;
+    if (last)
+        last->next = node;
+    else
+        first = node;
     last = node;
     ++count;
 }

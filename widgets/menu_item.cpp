@@ -3,9 +3,7 @@
 #include "base/app_state.h"
 #include "textures/texture_loader.h"
 
-static int clampInt(int value, int lo, int hi) {
-    return value < lo ? lo : (value > hi ? hi : value);
-}
+static int clampInt(int value, int lo, int hi) { return value < lo ? lo : (value > hi ? hi : value); }
 
 MenuItem::MenuItem(int x, int y) : marginX(x), marginY(y), x(x), y(y) {}
 
@@ -88,9 +86,7 @@ void MenuItem::keyDown() {
     onKey();
 }
 
-void MenuItem::keyUp() {
-    MenuItem::keyDown();
-}
+void MenuItem::keyUp() { MenuItem::keyDown(); }
 
 void MenuItem::forceTrigger() {
     hover = pointerInside();

@@ -9,28 +9,28 @@ public:
     MenuItem(int x, int y);
     virtual ~MenuItem();
 
-    bool* boundFlag = nullptr;         // set to true by activate; the owner polls and clears it
-    void (*onActivate)() = nullptr;    // called by activate
-    int marginX, marginY;              // distances used by anchoring
-    int x, y;                          // lower-left corner
-    int anchorX = 0, anchorY = 0;      // 2: measured from the right (x) or top (y) edge
+    bool* boundFlag = nullptr;       // set to true by activate; the owner polls and clears it
+    void (*onActivate)() = nullptr;  // called by activate
+    int marginX, marginY;            // distances used by anchoring
+    int x, y;                        // lower-left corner
+    int anchorX = 0, anchorY = 0;    // 2: measured from the right (x) or top (y) edge
     int width = 128, height = 16;
-    int relX = 0, relY = 0;            // pointer relative to x, y, clamped to the item
+    int relX = 0, relY = 0;  // pointer relative to x, y, clamped to the item
     int picture = 0;
     int highlightPicture = 0;
     int pictureWidth = 0, pictureHeight = 0;
-    float texS = 1.0f, texT = 1.0f;    // one texel per pixel across the item
-    int hotkey = -1;                   // key code as in AppState::key; -1 matches nothing
+    float texS = 1.0f, texT = 1.0f;  // one texel per pixel across the item
+    int hotkey = -1;                 // key code as in AppState::key; -1 matches nothing
     int lastKey = -2;
-    int lastKeyState = -1;             // -1 press, +1 release
-    int keyHeld = 0;                   // 1 while the hotkey is down
+    int lastKeyState = -1;  // -1 press, +1 release
+    int keyHeld = 0;        // 1 while the hotkey is down
     bool highlightEnabled = true;
     bool boxEnabled = true;
     bool hasPicture = false;
     bool hasHighlightPicture = false;
     bool hover = false;
-    int hideLevel = 0;                 // 0 shown; 1 hidden but hotkeys and ticks work; 2+ inactive
-    int flash = 0;                     // ticks of pressed look left after trigger (-1: held)
+    int hideLevel = 0;  // 0 shown; 1 hidden but hotkeys and ticks work; 2+ inactive
+    int flash = 0;      // ticks of pressed look left after trigger (-1: held)
     bool anyButtonDown = false;
     bool wasDown[3] = {false, false, false};  // left, middle, right at the last event inside
     bool clicked = false;

@@ -48,6 +48,8 @@ static void drawHighlightOutline(const MenuItem& item) {
 
 void MenuItem::drawHighlight() {
     if (!hover || !highlightEnabled) return;
-    if (hasHighlightPicture && texturedMenus) drawHighlightPicture(*this);
-    else drawHighlightOutline(*this);
+    if (hasHighlightPicture && texturedMenus)
+        drawHighlightPicture(*this);
+    else
+        drawHighlightOutline(*this);
 }

@@ -10,9 +10,7 @@ SliderItem::SliderItem(int x, int y, double* bound, double minValue, double maxV
     knobY = height / 2;
 }
 
-double SliderItem::knobOffset() const {
-    return (width - 12) * (current - minValue) / (maxValue - minValue);
-}
+double SliderItem::knobOffset() const { return (width - 12) * (current - minValue) / (maxValue - minValue); }
 
 void SliderItem::readBound() {
     current = *bound;
@@ -84,6 +82,4 @@ void SliderItem::holdKey(bool& held) {
 }
 
 // A slider has no action: a trigger only flashes it.
-void SliderItem::trigger() {
-    flash = 8;
-}
+void SliderItem::trigger() { flash = 8; }

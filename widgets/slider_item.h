@@ -12,12 +12,12 @@ public:
     double* bound = nullptr;  // the edited variable
     double current = 0.0;     // last value read from bound, clamped to the range
     double minValue = 0.0, maxValue = 1.0;
-    bool incHeld = false;     // the increase hotkey is down
-    bool decHeld = false;     // the decrease hotkey is down
-    int knobX = 6;            // knob centre relative to x, within 6..width - 6
-    int knobY = 8;            // knob centre relative to y
-    int decKey = -1;          // moves the knob left; -1 for none
-    int incKey = -1;          // moves the knob right; -1 for none
+    bool incHeld = false;  // the increase hotkey is down
+    bool decHeld = false;  // the decrease hotkey is down
+    int knobX = 6;         // knob centre relative to x, within 6..width - 6
+    int knobY = 8;         // knob centre relative to y
+    int decKey = -1;       // moves the knob left; -1 for none
+    int incKey = -1;       // moves the knob right; -1 for none
 
     void onPointer() override;
     void mouseMotion() override;

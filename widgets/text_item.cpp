@@ -8,8 +8,8 @@
 #include "base/fatal_error.h"
 #include "base/globals.h"
 #include "base/make_array.h"
-#include "textures/tga/glyph_widths.h"
 #include "textures/texture_loader.h"
+#include "textures/tga/glyph_widths.h"
 #include "widgets/item_drawing.h"
 
 TextItem::TextItem(int x, int y, const char* text) : MenuItem(x, y) {
@@ -18,9 +18,7 @@ TextItem::TextItem(int x, int y, const char* text) : MenuItem(x, y) {
     setText(text);
 }
 
-TextItem::~TextItem() {
-    std::free(text);
-}
+TextItem::~TextItem() { std::free(text); }
 
 void TextItem::setText(const char* s) {
     if (!s) s = "";
@@ -39,8 +37,10 @@ void TextItem::setFont(const char* name) {
 
 int glyphCell(unsigned char c) {
     int code = c;
-    if (code > 128) code = 0;
-    else if (code > 96) code -= 32;
+    if (code > 128)
+        code = 0;
+    else if (code > 96)
+        code -= 32;
     if (code < 32 || code >= 32 + fontGlyphCount) return -1;
     return code - 32;
 }
@@ -78,8 +78,10 @@ static void drawGlyphs(const TextItem& item) {
 
 void TextItem::draw() {
     // A picture given without a font's width table is drawn as plain text.
-    if (hasPicture && texturedMenus && glyphWidths) drawGlyphs(*this);
-    else drawCaption(*this, text);
+    if (hasPicture && texturedMenus && glyphWidths)
+        drawGlyphs(*this);
+    else
+        drawCaption(*this, text);
 }
 
 void TextItem::mouseButton() {}

@@ -4,13 +4,13 @@
 
 #include <ctime>
 
-#include "base/test_hooks.h"
+#include "base/app_state.h"
+#include "base/helpers.h"
 #include "base/redraw.h"
+#include "base/test_hooks.h"
 #include "model/poly_catalogue.h"
 #include "render/poly_rend.h"
 #include "render/poly_renderable.h"
-#include "base/app_state.h"
-#include "base/helpers.h"
 
 namespace {
 

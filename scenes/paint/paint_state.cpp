@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "scenes/paint/paint_model.h"
 #include "base/make_array.h"
+#include "scenes/paint/paint_model.h"
 
 PaintState::PaintState() { allocate(paintTableSize); }
 

@@ -1,9 +1,9 @@
 #include "scenes/paint/painter.h"
 
+#include "base/helpers.h"
 #include "scenes/paint/paint_model.h"
 #include "scenes/paint/paint_state.h"
 #include "scenes/paint/walk_choice.h"
-#include "base/helpers.h"
 
 void Painter::start(const PaintModel& model, PaintState& state) {
     colour[0] = 1;

@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "model/uniform_poly.h"
-#include "render/poly_renderable.h"
 #include "base/helpers.h"
 #include "base/make_array.h"
+#include "model/uniform_poly.h"
+#include "render/poly_renderable.h"
 
 Painting::Painting(PolyCatalogue* catalogue_)
     : catalogue(catalogue_), polyRends(catalogue_, 1), faceText(5, 5, ""), edgeText(5, 25, "") {
@@ -90,12 +90,25 @@ bool Painting::idleStep() {
 
 void Painting::pressKey(int key) {
     switch (key) {
-        case 'Z': renderable()->reset(); break;
-        case 'c': toggleFlag(&renderable()->cullBack); break;
-        case 'j': addClamped(&walkerCount, -1, 0, walkerTotal); break;
-        case 'k': addClamped(&walkerCount, 1, 0, walkerTotal); break;
-        case 'r': newPainting(-1); break;
-        case paintKeyF8: walkerCount = 0; break;
-        default: break;
+        case 'Z':
+            renderable()->reset();
+            break;
+        case 'c':
+            toggleFlag(&renderable()->cullBack);
+            break;
+        case 'j':
+            addClamped(&walkerCount, -1, 0, walkerTotal);
+            break;
+        case 'k':
+            addClamped(&walkerCount, 1, 0, walkerTotal);
+            break;
+        case 'r':
+            newPainting(-1);
+            break;
+        case paintKeyF8:
+            walkerCount = 0;
+            break;
+        default:
+            break;
     }
 }

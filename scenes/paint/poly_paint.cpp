@@ -2,8 +2,8 @@
 
 #include <GL/glut.h>
 
-#include "base/redraw.h"
 #include "base/app_state.h"
+#include "base/redraw.h"
 #include "widgets/release_held.h"
 
 PolyPaint::PolyPaint(AppState* app_, PolyCatalogue* catalogue_)

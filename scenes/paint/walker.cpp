@@ -1,8 +1,8 @@
 #include "scenes/paint/walker.h"
 
+#include "base/helpers.h"
 #include "scenes/paint/paint_model.h"
 #include "scenes/paint/walk_choice.h"
-#include "base/helpers.h"
 
 void Walker::start(const PaintModel& model) {
     colour[0] = randomIn(0.5f, 1.0f);

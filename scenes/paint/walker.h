@@ -6,8 +6,8 @@
 struct PaintModel;
 
 struct Walker {
-    double speed = 0;   // fraction of an edge per idle pass
-    double t = 0;       // 0..1 along the current leg
+    double speed = 0;  // fraction of an edge per idle pass
+    double t = 0;      // 0..1 along the current leg
     double radius = 0.03;
     float colour[4] = {1, 1, 1, 0.5f};
     int fromVertex = 0;

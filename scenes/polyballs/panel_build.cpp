@@ -23,8 +23,7 @@ void anchorToTop(Menu* menu, MenuItem* item) {
     menu->append(item);
 }
 
-MenuItem* labelSlider(const PanelRow& row, PolyBalls& scene, PolyRenderable* r,
-                      const PanelTextures& t) {
+MenuItem* labelSlider(const PanelRow& row, PolyBalls& scene, PolyRenderable* r, const PanelTextures& t) {
     double* bound = row.sceneAmount ? &(scene.*row.sceneAmount) : &(r->*row.amount);
     LabelSliderItem* item = new LabelSliderItem(row.x, row.y, bound, 0.0, row.maxValue, row.text);
     item->slider->decKey = row.decKey;
@@ -33,10 +32,9 @@ MenuItem* labelSlider(const PanelRow& row, PolyBalls& scene, PolyRenderable* r,
     return item;
 }
 
-MenuItem* checkSlider(const PanelRow& row, PolyBalls& scene, PolyRenderable* r,
-                      const PanelTextures& t) {
-    CheckSliderItem* item = new CheckSliderItem(row.x, row.y, &(r->*row.flag), row.text,
-                                                &(r->*row.amount), 0.0, row.maxValue);
+MenuItem* checkSlider(const PanelRow& row, PolyBalls& scene, PolyRenderable* r, const PanelTextures& t) {
+    CheckSliderItem* item =
+        new CheckSliderItem(row.x, row.y, &(r->*row.flag), row.text, &(r->*row.amount), 0.0, row.maxValue);
     item->setHotkey(row.key);
     item->setPictures(loadTexture(row.picture), t.slider);
     if (row.role == PanelRole::UnifNet) scene.unifNet = item;
@@ -65,8 +63,7 @@ MenuItem* button(const PanelRow& row, PolyBalls& scene) {
 }
 
 // The item of one panel row with its size, keys, binding, picture and highlight frame.
-MenuItem* panelItem(const PanelRow& row, PolyBalls& scene, PolyRenderable* r,
-                    const PanelTextures& t) {
+MenuItem* panelItem(const PanelRow& row, PolyBalls& scene, PolyRenderable* r, const PanelTextures& t) {
     if (row.kind == PanelKind::LabelSlider) return labelSlider(row, scene, r, t);
     if (row.kind == PanelKind::CheckSlider) return checkSlider(row, scene, r, t);
     MenuItem* item = row.kind == PanelKind::Check       ? check(row, scene, r)

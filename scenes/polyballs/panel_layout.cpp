@@ -2,8 +2,8 @@
 
 namespace {
 
-PanelPlace item(PanelKind kind, const char* text, int x, int y, int width, int height,
-                const char* picture, const char* caption) {
+PanelPlace item(PanelKind kind, const char* text, int x, int y, int width, int height, const char* picture,
+                const char* caption) {
     PanelPlace row;
     row.kind = kind;
     row.text = text;
@@ -16,10 +16,9 @@ PanelPlace item(PanelKind kind, const char* text, int x, int y, int width, int h
     return row;
 }
 
-PanelPlace labelSlider(const char* text, int y, const char* picture, const char* caption,
-                       int decKey, int incKey, double maxValue) {
-    PanelPlace row = item(PanelKind::LabelSlider, text, panelColumnX, y, columnWidth, 32,
-                          picture, caption);
+PanelPlace labelSlider(const char* text, int y, const char* picture, const char* caption, int decKey, int incKey,
+                       double maxValue) {
+    PanelPlace row = item(PanelKind::LabelSlider, text, panelColumnX, y, columnWidth, 32, picture, caption);
     row.decKey = decKey;
     row.incKey = incKey;
     row.maxValue = maxValue;
@@ -28,32 +27,27 @@ PanelPlace labelSlider(const char* text, int y, const char* picture, const char*
 
 PanelPlace check(const char* text, int y, const char* picture, const char* caption, int key,
                  PanelRole role = PanelRole::None) {
-    PanelPlace row = item(PanelKind::Check, text, panelColumnX, y, columnWidth, 16, picture,
-                          caption);
+    PanelPlace row = item(PanelKind::Check, text, panelColumnX, y, columnWidth, 16, picture, caption);
     row.key = key;
     row.role = role;
     return row;
 }
 
-PanelPlace typeCheck(const char* text, int x, int y, const char* picture, const char* caption,
-                     int key, int shape) {
+PanelPlace typeCheck(const char* text, int x, int y, const char* picture, const char* caption, int key, int shape) {
     PanelPlace row = item(PanelKind::TypeCheck, text, x, y, 29, 16, picture, caption);
     row.key = key;
     row.shape = shape;
     return row;
 }
 
-PanelPlace button(const char* text, int x, int y, int width, const char* picture,
-                  const char* caption, int key) {
+PanelPlace button(const char* text, int x, int y, int width, const char* picture, const char* caption, int key) {
     PanelPlace row = item(PanelKind::Button, text, x, y, width, 16, picture, caption);
     row.key = key;
     return row;
 }
 
-PanelPlace checkSlider(const char* text, int y, const char* picture, const char* caption,
-                       int key, PanelRole role) {
-    PanelPlace row = item(PanelKind::CheckSlider, text, panelColumnX, y, columnWidth, 32,
-                          picture, caption);
+PanelPlace checkSlider(const char* text, int y, const char* picture, const char* caption, int key, PanelRole role) {
+    PanelPlace row = item(PanelKind::CheckSlider, text, panelColumnX, y, columnWidth, 32, picture, caption);
     row.key = key;
     row.role = role;
     return row;

@@ -29,11 +29,11 @@ struct PanelPlace {
     int x = panelColumnX, y = 5;
     int width = columnWidth, height = 16;
     const char* picture = "";
-    const char* pictureCaption = "";  // the words the picture shows
-    int key = noKey;                  // check boxes, buttons, the switch of a CheckSlider
+    const char* pictureCaption = "";     // the words the picture shows
+    int key = noKey;                     // check boxes, buttons, the switch of a CheckSlider
     int decKey = noKey, incKey = noKey;  // the slider of a LabelSlider
-    int shape = -1;                   // TypeCheck
-    double maxValue = 1.0;            // sliders run from 0 to this
+    int shape = -1;                      // TypeCheck
+    double maxValue = 1.0;               // sliders run from 0 to this
     PanelRole role = PanelRole::None;
 };
 

@@ -70,9 +70,7 @@ std::vector<KindBinding> panelBindings() {
     };
 }
 
-[[noreturn]] void outOfStep(const char* row) {
-    fatalError("Panel bindings out of step with the layout at ", row);
-}
+[[noreturn]] void outOfStep(const char* row) { fatalError("Panel bindings out of step with the layout at ", row); }
 
 std::vector<PanelRow> bindPanelRows() {
     const std::vector<KindBinding> bindings = panelBindings();
@@ -83,8 +81,7 @@ std::vector<PanelRow> bindPanelRows() {
             rows.emplace_back(place, PanelBinding{});
             continue;
         }
-        if (next == bindings.size() || bindings[next].kind != place.kind)
-            outOfStep(place.text);
+        if (next == bindings.size() || bindings[next].kind != place.kind) outOfStep(place.text);
         rows.emplace_back(place, bindings[next++].binding);
     }
     if (next != bindings.size()) outOfStep("its end");
@@ -108,8 +105,7 @@ std::vector<SheetRow> bindSheetRows() {
     if (bindings.size() != places.size()) outOfStep("its end");
     std::vector<SheetRow> rows;
     for (size_t i = 0; i < places.size(); ++i) {
-        if ((bindings[i].animate != nullptr) != (places[i].animateKey != noKey))
-            outOfStep(places[i].title);
+        if ((bindings[i].animate != nullptr) != (places[i].animateKey != noKey)) outOfStep(places[i].title);
         rows.emplace_back(places[i], bindings[i]);
     }
     return rows;

@@ -12,15 +12,14 @@ class PolyBalls;
 
 // What a panel item changes. Type checks need none: they bind to the face filter of their shape.
 struct PanelBinding {
-    bool PolyRenderable::*flag = nullptr;       // Check, CheckSlider
-    double PolyRenderable::*amount = nullptr;   // sliders bound to the renderable
-    double PolyBalls::*sceneAmount = nullptr;   // sliders bound to the scene
-    bool PolyBalls::*request = nullptr;         // Button
+    bool PolyRenderable::*flag = nullptr;      // Check, CheckSlider
+    double PolyRenderable::*amount = nullptr;  // sliders bound to the renderable
+    double PolyBalls::*sceneAmount = nullptr;  // sliders bound to the scene
+    bool PolyBalls::*request = nullptr;        // Button
 };
 
 struct PanelRow : PanelPlace, PanelBinding {
-    PanelRow(const PanelPlace& place, const PanelBinding& binding)
-        : PanelPlace(place), PanelBinding(binding) {}
+    PanelRow(const PanelPlace& place, const PanelBinding& binding) : PanelPlace(place), PanelBinding(binding) {}
 };
 
 // The 34 panel items, bottom-left column from the bottom up.
@@ -32,13 +31,12 @@ struct SheetBinding {
     bool PolyRenderable::*edges;
     bool PolyRenderable::*verts;
     ColourModes PolyRenderable::*modes;
-    bool PolyRenderable::*animate;      // null: the sheet has no Animate pair
+    bool PolyRenderable::*animate;  // null: the sheet has no Animate pair
     double PolyRenderable::*step;
 };
 
 struct SheetRow : SheetPlace, SheetBinding {
-    SheetRow(const SheetPlace& place, const SheetBinding& binding)
-        : SheetPlace(place), SheetBinding(binding) {}
+    SheetRow(const SheetPlace& place, const SheetBinding& binding) : SheetPlace(place), SheetBinding(binding) {}
 };
 
 // Sheets 1 (U) to 5 (UN).

@@ -30,9 +30,13 @@ int highlightFrameFor(const PanelTextures& textures, int width, int height) {
     if (height == 32) return width == 128 ? textures.border128x32 : -1;
     if (height != 16) return -1;
     switch (width) {
-        case 29: return textures.border29x16;
-        case 62: return textures.border62x16;
-        case 128: return textures.border128x16;
-        default: return -1;
+        case 29:
+            return textures.border29x16;
+        case 62:
+            return textures.border62x16;
+        case 128:
+            return textures.border128x16;
+        default:
+            return -1;
     }
 }

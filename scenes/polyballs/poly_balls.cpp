@@ -2,14 +2,13 @@
 
 #include <GL/glut.h>
 
+#include "base/app_state.h"
 #include "base/redraw.h"
 #include "model/poly_catalogue.h"
-#include "base/app_state.h"
 #include "widgets/check_item.h"
 #include "widgets/check_slider_item.h"
 #include "widgets/cycle_item.h"
 #include "widgets/release_held.h"
-
 
 namespace {
 
@@ -112,8 +111,7 @@ void PolyBalls::mouseMotion() {
 // The style switches of the panel pick the sheet of their style while the pointer is over
 // them; later ones in this order win.
 void PolyBalls::selectSheetByHover() {
-    const MenuItem* switches[styleSheetCount] = {unifCheck, dualCheck, unifMorph, unifTrunc,
-                                                 unifNet};
+    const MenuItem* switches[styleSheetCount] = {unifCheck, dualCheck, unifMorph, unifTrunc, unifNet};
     for (int sheet = 1; sheet <= styleSheetCount; ++sheet)
         if (switches[sheet - 1]->hover) styleSheetCycle->value = sheet % styleSheetCycle->valueCount;
 }

@@ -21,8 +21,7 @@ namespace {
 
 // Swings the amount while both its Animate flag and its style are on, and keeps the amount's
 // slider lit (pressed look held) for as long; otherwise the slider shows its normal look.
-void animateAmount(bool animate, bool style, double& phase, double step, double& amount,
-                   CheckSliderItem* composite) {
+void animateAmount(bool animate, bool style, double& phase, double step, double& amount, CheckSliderItem* composite) {
     const bool running = animate && style;
     if (running) swingAmount(phase, step, amount);
     composite->slider->flash = running ? -1 : 0;

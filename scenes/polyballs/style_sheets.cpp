@@ -35,17 +35,17 @@ void buildStyleSheet(Menu* menu, const SheetRow& row, const PanelTextures& t, Po
     menu->append(title);
 
     const int shadePicture = row.shadeStates == 3 ? t.shade3 : t.shade2;
-    selectors.shade = place(menu, new CycleItem(sheetX, top - 20, &modes.shade, row.shadeStates, "Shade"),
-                            128, shadePicture, t);
+    selectors.shade =
+        place(menu, new CycleItem(sheetX, top - 20, &modes.shade, row.shadeStates, "Shade"), 128, shadePicture, t);
     selectors.twoColoursForAnyShade = row.shadeStates == 2;
 
     place(menu, new CheckItem(sheetX, top - 40, &(r->*row.faces), "Faces"), 62, t.faces, t);
-    selectors.colF = place(menu, new CycleItem(selectorX, top - 40, &modes.faceMode, colourStates, "COL F"),
-                           62, t.colorF, t);
-    selectors.colF1 = place(menu, new CycleItem(selectorX, top - 40, &modes.faceMode, colourStates, "COL F1"),
-                            29, t.colorFt, t);
-    selectors.colF2 = place(menu, new CycleItem(236, top - 40, &modes.faceMode2, colourStates, "COL F2"),
-                            29, t.colorFt, t);
+    selectors.colF =
+        place(menu, new CycleItem(selectorX, top - 40, &modes.faceMode, colourStates, "COL F"), 62, t.colorF, t);
+    selectors.colF1 =
+        place(menu, new CycleItem(selectorX, top - 40, &modes.faceMode, colourStates, "COL F1"), 29, t.colorFt, t);
+    selectors.colF2 =
+        place(menu, new CycleItem(236, top - 40, &modes.faceMode2, colourStates, "COL F2"), 29, t.colorFt, t);
 
     place(menu, new CheckItem(sheetX, top - 60, &(r->*row.edges), "Edges"), 62, t.edges, t);
     place(menu, new CycleItem(selectorX, top - 60, &modes.edgeMode, colourStates, "COL E"), 62, t.colorEv, t);
@@ -53,8 +53,8 @@ void buildStyleSheet(Menu* menu, const SheetRow& row, const PanelTextures& t, Po
     place(menu, new CycleItem(selectorX, top - 80, &modes.vertMode, colourStates, "COL V"), 62, t.colorEv, t);
 
     if (!row.animate) return;
-    CheckSliderItem* animate = new CheckSliderItem(sheetX, top - 116, &(r->*row.animate), "Animate",
-                                                   &(r->*row.step), 0.0, maxAnimationStep);
+    CheckSliderItem* animate =
+        new CheckSliderItem(sheetX, top - 116, &(r->*row.animate), "Animate", &(r->*row.step), 0.0, maxAnimationStep);
     animate->setPictures(t.animate, t.slider);
     animate->setHotkey(row.animateKey);
     animate->setHighlightPicture(highlightFrameFor(t, animate->width, animate->height));

@@ -9,5 +9,5 @@ struct SheetSelectors;
 
 // Appends the sheet's items to menu, bound to the renderable's fields of its style, and
 // keeps its Shade and face colour selectors in selectors.
-void buildStyleSheet(Menu* menu, const SheetRow& row, const PanelTextures& textures,
-                     PolyRenderable* renderable, SheetSelectors& selectors);
+void buildStyleSheet(Menu* menu, const SheetRow& row, const PanelTextures& textures, PolyRenderable* renderable,
+                     SheetSelectors& selectors);

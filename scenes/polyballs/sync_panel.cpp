@@ -36,8 +36,10 @@ bool take(bool& request) {
 // One step through the catalogue, wrapping at both ends. The filters open up again for the
 // new model's faces; every other setting carries over.
 void PolyBalls::stepModel(bool forward) {
-    if (forward) polyRends.nextModel();
-    else polyRends.prevModel();
+    if (forward)
+        polyRends.nextModel();
+    else
+        polyRends.prevModel();
     PolyRenderable* r = renderable();
     r->showAllTypes();
     nameText->setText(r->model->name.c_str());

@@ -1,9 +1,9 @@
 #include "scenes/solar/body_looks.h"
 
+#include "base/helpers.h"
 #include "model/uniform_poly.h"
 #include "render/poly_rend.h"
 #include "render/poly_renderable.h"
-#include "base/helpers.h"
 
 int randomBodyModel() { return randomInt() % 112; }
 

@@ -2,12 +2,21 @@
 
 #include <cmath>
 
-#include "model/make_array2.h"
 #include "base/make_array.h"
+#include "model/make_array2.h"
 
 RKIntegrator::RKIntegrator(int n, double h, double* params, DerivativeFunction derivative)
-    : n(n), a(), c(), b(), params(params), k(nullptr), sum(nullptr), temp(nullptr), stageCount(7),
-      h(h), derivative(derivative) {
+    : n(n),
+      a(),
+      c(),
+      b(),
+      params(params),
+      k(nullptr),
+      sum(nullptr),
+      temp(nullptr),
+      stageCount(7),
+      h(h),
+      derivative(derivative) {
     fillTableau();
     MakeArray2(k, 8, n);
     MakeArray1(sum, n);

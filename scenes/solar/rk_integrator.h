@@ -17,9 +17,9 @@ public:
     double c[8];     // stage nodes, indexed from 1
     double b[8];     // weights, indexed from 1
     double* params;
-    double** k;      // stage derivatives, rows 1 to 7
-    double* sum;     // running weighted sum, zeroed after each use
-    double* temp;    // the stage argument
+    double** k;    // stage derivatives, rows 1 to 7
+    double* sum;   // running weighted sum, zeroed after each use
+    double* temp;  // the stage argument
     int stageCount;
     double h;
     DerivativeFunction derivative;

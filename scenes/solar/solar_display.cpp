@@ -3,11 +3,11 @@
 #include <GL/glu.h>
 #include <GL/glut.h>
 
+#include "base/app_state.h"
 #include "render/poly_rend.h"
 #include "render/poly_renderable.h"
 #include "scenes/solar/solar_system.h"
 #include "scenes/solar/trail_ring.h"
-#include "base/app_state.h"
 
 namespace {
 

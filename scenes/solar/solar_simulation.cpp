@@ -1,11 +1,11 @@
 #include "scenes/solar/solar_simulation.h"
 
+#include "base/helpers.h"
+#include "base/make_array.h"
 #include "model/make_array2.h"
 #include "scenes/solar/gravity.h"
 #include "scenes/solar/solar_state.h"
 #include "scenes/solar/trail_ring.h"
-#include "base/helpers.h"
-#include "base/make_array.h"
 
 void SolarSimulation::setupBodies() {
     bodyCount = solarBodyCount;
@@ -23,9 +23,7 @@ void SolarSimulation::drawBodyLooks() {
     for (int i = 0; i < bodyCount; ++i) drawBodyLook(&spins[i], &sizes[i]);
 }
 
-void SolarSimulation::setupIntegrator() {
-    integrator = new RKIntegrator(stateSize, stepSize, gm, gravityDerivative);
-}
+void SolarSimulation::setupIntegrator() { integrator = new RKIntegrator(stateSize, stepSize, gm, gravityDerivative); }
 
 void SolarSimulation::setupStars() {
     starCount = 2000;

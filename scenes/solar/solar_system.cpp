@@ -4,11 +4,11 @@
 
 #include <ctime>
 
-#include "base/test_hooks.h"
+#include "base/helpers.h"
 #include "base/redraw.h"
+#include "base/test_hooks.h"
 #include "render/poly_rend.h"
 #include "scenes/solar/body_looks.h"
-#include "base/helpers.h"
 #include "widgets/button_item.h"
 #include "widgets/release_held.h"
 

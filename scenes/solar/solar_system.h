@@ -46,8 +46,8 @@ public:
     bool showBodies = true;
     bool showTrails = true;
     bool showStars = true;
-    bool sceneSpin = false;             // turn the whole view
-    bool randomiseRequested = false;    // set by the Randomise button, cleared by the next pass
+    bool sceneSpin = false;           // turn the whole view
+    bool randomiseRequested = false;  // set by the Randomise button, cleared by the next pass
     Menu menu;
     CheckSliderItem* spinItem = nullptr;
     CheckSliderItem* starsItem = nullptr;

@@ -10,6 +10,4 @@ void makeTrailRing(double**& trail, int length, const double* state, int stateSi
 
 int trailNext(int index, int length) { return (index + 1) % length; }
 
-int trailEntryByAge(int index, int age, int length) {
-    return ((index - age) % length + length) % length;
-}
+int trailEntryByAge(int index, int age, int length) { return ((index - age) % length + length) % length; }

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "model/poly_catalogue.h"
 #include "base/report_log.h"
+#include "model/poly_catalogue.h"
 
 namespace {
 

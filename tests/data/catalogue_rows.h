@@ -8,10 +8,10 @@
 struct CatalogueRow {
     int number = 0;
     std::string name;
-    std::string symbol;          // "3/2 4 | 4"
-    std::string configuration;   // "3/2.8.4.8"
+    std::string symbol;         // "3/2 4 | 4"
+    std::string configuration;  // "3/2.8.4.8"
     int vertices = 0, edges = 0, faces = 0, degree = 0;
-    std::string facesByType;     // "8x{3} 6x{4} 6x{8}"
+    std::string facesByType;  // "8x{3} 6x{4} 6x{8}"
     int throughCentre = 0;
     int dualKind = 0;
 };

@@ -17,7 +17,7 @@ struct DataFile {
     std::string name;
     int vertexCount = 0, faceCount = 0, edgeCount = 0, degree = 0;
     int symbolCode = 0;
-    std::vector<std::pair<int, int>> symbol;       // the three (n, d) pairs
+    std::vector<std::pair<int, int>> symbol;  // the three (n, d) pairs
     int configurationTag = 0;
     std::vector<std::pair<int, int>> configuration;  // k (n, d) pairs
     std::vector<std::array<double, 3>> vertices;

@@ -36,7 +36,8 @@ TEST(CatalogueDual, KindTwoModelsAreThoseWithCrossedQuadrilateralDualFaces) {
             Point d[4];
             for (int j = 0; j < 4; ++j) d[j] = pole(file, file.faces[file.vertexFaces[v][j]]);
             const Point& axis = file.vertices[v];
-            const bool crossed = segmentsCross(axis, d[0], d[1], d[2], d[3]) || segmentsCross(axis, d[1], d[2], d[3], d[0]);
+            const bool crossed =
+                segmentsCross(axis, d[0], d[1], d[2], d[3]) || segmentsCross(axis, d[1], d[2], d[3], d[0]);
             ASSERT_EQ(crossed, row.dualKind == 2) << "vertex " << v;
         }
     });

@@ -46,7 +46,8 @@ TEST(CatalogueGeometry, FacesArePlanarRegularPolygonsOfTheirType) {
             for (int i = 0; i < face.n; ++i) {
                 EXPECT_NEAR(dot(minus(*v[i], c), m), 0.0, kTolerance) << "face " << f << " not planar";
                 for (int j = i + 1; j < face.n; ++j)
-                    EXPECT_NEAR(dist(*v[i], *v[j]), 2 * r * std::fabs(std::sin(kPi * face.d * (j - i) / face.n)), kTolerance)
+                    EXPECT_NEAR(dist(*v[i], *v[j]), 2 * r * std::fabs(std::sin(kPi * face.d * (j - i) / face.n)),
+                                kTolerance)
                         << "face " << f << " corners " << i << ", " << j;
             }
         }
@@ -152,7 +153,8 @@ TEST(CatalogueGeometry, EveryVertexHasTheCatalogueConfiguration) {
         ASSERT_EQ(expected.size(), static_cast<size_t>(file.degree));
         const std::vector<double> fromFirst = sortedDistances(file, 0);
         for (int v = 0; v < file.vertexCount; ++v) {
-            ASSERT_TRUE(sameCycle(vertexCorners(file, v), expected)) << "vertex " << v << " is no " << row.configuration;
+            ASSERT_TRUE(sameCycle(vertexCorners(file, v), expected))
+                << "vertex " << v << " is no " << row.configuration;
             const std::vector<double> fromHere = sortedDistances(file, v);
             for (size_t i = 0; i < fromHere.size(); ++i)
                 ASSERT_NEAR(fromHere[i], fromFirst[i], 1e-13) << "vertex " << v << " sees other distances";

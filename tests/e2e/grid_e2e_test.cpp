@@ -20,9 +20,9 @@ namespace {
 const double cellPitch = 300 / (6 * std::tan(25 * M_PI / 180));
 
 struct CellCount {
-    int lit = 0;      // non-black pixels within 32 pixels of the cell's centre
+    int lit = 0;       // non-black pixels within 32 pixels of the cell's centre
     int coloured = 0;  // of those, the ones clearly not grey
-    int ring = 0;     // non-black pixels 35 to 50 pixels out (the gap round the cell)
+    int ring = 0;      // non-black pixels 35 to 50 pixels out (the gap round the cell)
 };
 
 CellCount countCell(const Capture& c, int column, int row) {
@@ -86,8 +86,8 @@ std::vector<CellState> cellStates(ProgramRun& run) {
         CellState cell;
         int index = 0, visible = 0;
         double size = 0, explode = 0;
-        in >> index >> word >> cell.model >> word >> u >> d >> ud >> ut >> un >> word >> size >> word >> explode >> word >>
-            visible;
+        in >> index >> word >> cell.model >> word >> u >> d >> ud >> ut >> un >> word >> size >> word >> explode >>
+            word >> visible;
         cell.styles = u + d + ud + ut + un;
         cell.visible = visible != 0;
         cells.push_back(cell);
@@ -96,7 +96,8 @@ std::vector<CellState> cellStates(ProgramRun& run) {
 }
 
 int cellsWithStyles(const std::vector<CellState>& cells, const std::string& styles) {
-    return static_cast<int>(std::count_if(cells.begin(), cells.end(), [&](const CellState& c) { return c.styles == styles; }));
+    return static_cast<int>(
+        std::count_if(cells.begin(), cells.end(), [&](const CellState& c) { return c.styles == styles; }));
 }
 
 // Two spaces reach the grid: 25 cells, each a catalogue model; after "u" every one in its
@@ -118,7 +119,7 @@ TEST(GridEndToEnd, TwentyFiveModelsAfterTwoSpaces) {
         models.insert(c.model);
     }
     EXPECT_EQ(cellsWithStyles(cells, "10000"), 25);
-    EXPECT_GE(models.size(), 10u);  // random draws from the catalogue
+    EXPECT_GE(models.size(), 10u);                      // random draws from the catalogue
     EXPECT_GE(countGrid(run.snapshot()).cellsLit, 10);  // explosions may carry a few away
 }
 

@@ -95,7 +95,8 @@ TEST(ShellEndToEnd, FatalErrorShowsTheBoxAloneAndEndsWithZero) {
 // A working folder where the report cannot be written: said at once on standard error (and in
 // the welcome box), and the program runs on.
 TEST(ShellEndToEnd, AReportThatCannotBeWrittenIsSaid) {
-    ProgramRun run({}, false, [](const std::string& dir) { std::filesystem::create_directory(dir + "/ZorvaneReport.txt"); });
+    ProgramRun run({}, false,
+                   [](const std::string& dir) { std::filesystem::create_directory(dir + "/ZorvaneReport.txt"); });
     std::string box = visibleWindow(run, "^Welcome - Zorvane$", true);
     ASSERT_FALSE(box.empty());
     EXPECT_NE(run.errors().find("cannot write ZorvaneReport.txt: Is a directory\n"), std::string::npos) << run.errors();
@@ -108,7 +109,8 @@ TEST(ShellEndToEnd, AReportThatCannotBeWrittenIsSaid) {
 // A capture the file system refuses (here: past a file size limit) is reported, on standard
 // error and in the report, and leaves no partial file; the program runs on.
 TEST(ShellEndToEnd, ACaptureThatCannotBeWrittenIsReported) {
-    const std::vector<std::string> limited{"prlimit", "--fsize=100000", "bash", "-c", "trap '' XFSZ; exec \"$@\"", "limited"};
+    const std::vector<std::string> limited{"prlimit", "--fsize=100000", "bash", "-c", "trap '' XFSZ; exec \"$@\"",
+                                           "limited"};
     ProgramRun run({"-s"}, true, nullptr, limited);
     run.key("F12");
     EXPECT_TRUE(run.waitForReport("Cannot write capture file ", 10)) << run.report();

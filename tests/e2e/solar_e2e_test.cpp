@@ -105,7 +105,7 @@ TEST_F(SolarEndToEnd, StarsTrailsAndBodiesEachShowAlone) {
     EXPECT_GT(bodies, 20);
 
     run.click(panelX + 1, bodiesY);
-    EXPECT_EQ(litNow(), 0);  // nothing else is drawn
+    EXPECT_EQ(litNow(), 0);                                 // nothing else is drawn
     EXPECT_EQ(stateValue(run.state(), "layers"), "0 0 0");  // bodies, trails, stars
 }
 

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "base/report_log.h"
 #include "model/star_orders.h"
 #include "model/uniform_poly.h"
-#include "base/report_log.h"
 #include "tests/support/fatal_report.h"
 #include "textures/tga/picture_loading.h"
 
@@ -151,7 +151,8 @@ const PictureCase pictureCases[] = {
      "Unsupported color texture file colour_32bit.tga : image type 2, 32 bits per pixel, colour map type 0 "
      "(uncompressed 24-bit colour expected)\n"},
     {"font_lying_size", true, false, "Missing or wrong size color texture file font_lying_size.tga\n"},
-    {"font_wrong_size", true, false, "Color Texture : font_wrong_size.tga  128x64\nFont file font_wrong_size not 256x64.\n"},
+    {"font_wrong_size", true, false,
+     "Color Texture : font_wrong_size.tga  128x64\nFont file font_wrong_size not 256x64.\n"},
     // A good colour file with a bad alpha file: loaded opaque.
     {"alpha_lying", false, true,
      "Color Texture : alpha_lying.tga  2x2\nMissing or wrong size alpha texture file alpha_lyinga.tga\n"},

@@ -6,93 +6,109 @@ namespace {
 
 // A panel row's picture is the widget above its slider, if it has one: one 16-row strip.
 Kind pictureKind(PanelKind kind) {
-  switch (kind) {
-    case PanelKind::LabelSlider: return Kind::Label;
-    case PanelKind::Button: return Kind::Button;
-    default: return Kind::Check;
-  }
+    switch (kind) {
+        case PanelKind::LabelSlider:
+            return Kind::Label;
+        case PanelKind::Button:
+            return Kind::Button;
+        default:
+            return Kind::Check;
+    }
 }
 
 }  // namespace
 
 const std::vector<Expected>& expectedPictures() {
-  static const std::vector<Expected> all = [] {
-    std::vector<Expected> e;
-    auto add = [&](const char* name, Kind kind, int w, int h, int values = 0) {
-      e.push_back({name, kind, w, h, values});
-    };
-    // The shell: system menu, its highlight, the pointer and the frame-rate font.
-    for (const char* n : {"menu", "fps", "mouse", "texture", "display2d", "display3d", "record"})
-      add((std::string("system/") + n).c_str(), Kind::Check, 128, 16);
-    for (const char* n : {"snapshot", "next", "exit"}) add((std::string("system/") + n).c_str(), Kind::Button, 128, 16);
-    add("system/border_128_16", Kind::Highlight, 128, 16);
-    add("system/pointer", Kind::Pointer, 16, 32);
-    add("system/font", Kind::Font, 256, 64);
-    // PolyBalls panel: the pictures items share and the top row's, then one per panel row and
-    // one per style sheet title, as the panel's layout names them.
-    namespace p = panelPicture;
-    add(p::slider, Kind::Slider, 128, 16);
-    add(p::animate, Kind::Check, 128, 16);
-    for (const char* n : {p::faces, p::edges, p::verts}) add(n, Kind::Check, 62, 16);
-    add(p::colorFaceThin, Kind::Cycle, 29, 16, 4);
-    for (const char* n : {p::colorFace, p::colorEdge, p::colorVert}) add(n, Kind::Cycle, 62, 16, 4);
-    add(p::shade2, Kind::Cycle, 128, 16, 2);
-    add(p::shade3, Kind::Cycle, 128, 16, 3);
-    add(p::colorF, Kind::Cycle, 62, 16, 4);
-    add(p::colorFt, Kind::Cycle, 29, 16, 4);
-    add(p::colorEv, Kind::Cycle, 62, 16, 4);
-    add(p::border29x16, Kind::Highlight, 29, 16);
-    add(p::border62x16, Kind::Highlight, 62, 16);
-    add(p::border128x16, Kind::Highlight, 128, 16);
-    add(p::border128x32, Kind::Highlight, 128, 32);
-    add(p::mainMenu, Kind::Check, 128, 16);
-    add(p::styleSheet, Kind::Cycle, 128, 16, 6);
-    add(p::font, Kind::Font, 256, 64);
-    for (const PanelPlace& row : panelPlaces()) add(row.picture, pictureKind(row.kind), row.width, 16);
-    for (const SheetPlace& sheet : sheetPlaces()) add(sheet.titlePicture, Kind::Label, 128, 16);
-    // SolarSystem panel.
-    add("solar/slider", Kind::Slider, 128, 16);
-    add("solar/border_128_16", Kind::Highlight, 128, 16);
-    add("solar/border_128_32", Kind::Highlight, 128, 32);
-    for (const char* n : {"solar/check_solar_spin", "solar/check_star_field", "solar/check_body_trails",
-                          "solar/check_bodies"})
-      add(n, Kind::Check, 128, 16);
-    add("solar/button_randomise", Kind::Button, 128, 16);
-    // PolyPaint texts.
-    add("paint/font", Kind::Font, 256, 64);
-    // Face textures, n in hexadecimal and d.
-    for (const char* n : {"31", "41", "51", "52", "61", "71", "72", "73", "81", "83", "91", "92", "94", "A1", "A3"})
-      add((std::string("textset1/") + n).c_str(), Kind::Face, 256, 256);
-    return e;
-  }();
-  return all;
+    static const std::vector<Expected> all = [] {
+        std::vector<Expected> e;
+        auto add = [&](const char* name, Kind kind, int w, int h, int values = 0) {
+            e.push_back({name, kind, w, h, values});
+        };
+        // The shell: system menu, its highlight, the pointer and the frame-rate font.
+        for (const char* n : {"menu", "fps", "mouse", "texture", "display2d", "display3d", "record"})
+            add((std::string("system/") + n).c_str(), Kind::Check, 128, 16);
+        for (const char* n : {"snapshot", "next", "exit"})
+            add((std::string("system/") + n).c_str(), Kind::Button, 128, 16);
+        add("system/border_128_16", Kind::Highlight, 128, 16);
+        add("system/pointer", Kind::Pointer, 16, 32);
+        add("system/font", Kind::Font, 256, 64);
+        // PolyBalls panel: the pictures items share and the top row's, then one per panel row and
+        // one per style sheet title, as the panel's layout names them.
+        namespace p = panelPicture;
+        add(p::slider, Kind::Slider, 128, 16);
+        add(p::animate, Kind::Check, 128, 16);
+        for (const char* n : {p::faces, p::edges, p::verts}) add(n, Kind::Check, 62, 16);
+        add(p::colorFaceThin, Kind::Cycle, 29, 16, 4);
+        for (const char* n : {p::colorFace, p::colorEdge, p::colorVert}) add(n, Kind::Cycle, 62, 16, 4);
+        add(p::shade2, Kind::Cycle, 128, 16, 2);
+        add(p::shade3, Kind::Cycle, 128, 16, 3);
+        add(p::colorF, Kind::Cycle, 62, 16, 4);
+        add(p::colorFt, Kind::Cycle, 29, 16, 4);
+        add(p::colorEv, Kind::Cycle, 62, 16, 4);
+        add(p::border29x16, Kind::Highlight, 29, 16);
+        add(p::border62x16, Kind::Highlight, 62, 16);
+        add(p::border128x16, Kind::Highlight, 128, 16);
+        add(p::border128x32, Kind::Highlight, 128, 32);
+        add(p::mainMenu, Kind::Check, 128, 16);
+        add(p::styleSheet, Kind::Cycle, 128, 16, 6);
+        add(p::font, Kind::Font, 256, 64);
+        for (const PanelPlace& row : panelPlaces()) add(row.picture, pictureKind(row.kind), row.width, 16);
+        for (const SheetPlace& sheet : sheetPlaces()) add(sheet.titlePicture, Kind::Label, 128, 16);
+        // SolarSystem panel.
+        add("solar/slider", Kind::Slider, 128, 16);
+        add("solar/border_128_16", Kind::Highlight, 128, 16);
+        add("solar/border_128_32", Kind::Highlight, 128, 32);
+        for (const char* n :
+             {"solar/check_solar_spin", "solar/check_star_field", "solar/check_body_trails", "solar/check_bodies"})
+            add(n, Kind::Check, 128, 16);
+        add("solar/button_randomise", Kind::Button, 128, 16);
+        // PolyPaint texts.
+        add("paint/font", Kind::Font, 256, 64);
+        // Face textures, n in hexadecimal and d.
+        for (const char* n : {"31", "41", "51", "52", "61", "71", "72", "73", "81", "83", "91", "92", "94", "A1", "A3"})
+            add((std::string("textset1/") + n).c_str(), Kind::Face, 256, 256);
+        return e;
+    }();
+    return all;
 }
 
 int powerOfTwoAtLeast(int v) {
-  int p = 1;
-  while (p < v) p *= 2;
-  return p;
+    int p = 1;
+    while (p < v) p *= 2;
+    return p;
 }
 
 int expectedWidth(const Expected& e) {
-  switch (e.kind) {
-    case Kind::Highlight: return powerOfTwoAtLeast(2 * e.itemWidth);
-    case Kind::Pointer: return 16;
-    case Kind::Font:
-    case Kind::Face: return e.itemWidth;
-    default: return powerOfTwoAtLeast(e.itemWidth);
-  }
+    switch (e.kind) {
+        case Kind::Highlight:
+            return powerOfTwoAtLeast(2 * e.itemWidth);
+        case Kind::Pointer:
+            return 16;
+        case Kind::Font:
+        case Kind::Face:
+            return e.itemWidth;
+        default:
+            return powerOfTwoAtLeast(e.itemWidth);
+    }
 }
 
 int expectedHeight(const Expected& e) {
-  switch (e.kind) {
-    case Kind::Button: return 32;
-    case Kind::Check: return 64;
-    case Kind::Cycle: return powerOfTwoAtLeast(32 * e.values);
-    case Kind::Label: return 16;
-    case Kind::Slider: return 64;
-    case Kind::Highlight: return 2 * e.itemHeight;
-    case Kind::Pointer: return 32;
-    default: return e.itemHeight;
-  }
+    switch (e.kind) {
+        case Kind::Button:
+            return 32;
+        case Kind::Check:
+            return 64;
+        case Kind::Cycle:
+            return powerOfTwoAtLeast(32 * e.values);
+        case Kind::Label:
+            return 16;
+        case Kind::Slider:
+            return 64;
+        case Kind::Highlight:
+            return 2 * e.itemHeight;
+        case Kind::Pointer:
+            return 32;
+        default:
+            return e.itemHeight;
+    }
 }

@@ -6,10 +6,10 @@
 enum class Kind { Button, Check, Cycle, Label, Slider, Highlight, Pointer, Font, Face };
 
 struct Expected {
-  std::string name;
-  Kind kind;
-  int itemWidth, itemHeight;  // the item (for a highlight: the item it frames)
-  int values;                 // selectors: number of values
+    std::string name;
+    Kind kind;
+    int itemWidth, itemHeight;  // the item (for a highlight: the item it frames)
+    int values;                 // selectors: number of values
 };
 
 const std::vector<Expected>& expectedPictures();

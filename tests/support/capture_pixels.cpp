@@ -17,9 +17,7 @@ bool isLit(const Capture& c, int x, int y) {
     return r + g + b > 0;
 }
 
-int litPixels(const Capture& c, const PixelRect& r) {
-    return litPixelsAround(c, r, PixelRect{0, 0, 0, 0});
-}
+int litPixels(const Capture& c, const PixelRect& r) { return litPixelsAround(c, r, PixelRect{0, 0, 0, 0}); }
 
 int litPixelsAround(const Capture& c, const PixelRect& r, const PixelRect& skip) {
     if (c.bgr.empty()) return -1;

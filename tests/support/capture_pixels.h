@@ -24,5 +24,4 @@ int litPixelsAround(const Capture& c, const PixelRect& r, const PixelRect& skip)
 // Takes up to tries snapshots, pause seconds apart, and stops once count(snapshot) exceeds enough;
 // returns the largest count seen. For views of a turning model, which now and then shows a flat
 // part edge-on.
-int bestSnapshotCount(ProgramRun& run, int (*count)(const Capture&), int enough, int tries = 4,
-                      double pause = 0.4);
+int bestSnapshotCount(ProgramRun& run, int (*count)(const Capture&), int enough, int tries = 4, double pause = 0.4);

@@ -18,9 +18,7 @@
 
 namespace fs = std::filesystem;
 
-void sleepSeconds(double seconds) {
-    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-}
+void sleepSeconds(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
 
 std::string readFileText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -52,8 +50,8 @@ void Capture::pixelFromTop(int x, int y, int* r, int* g, int* b) const {
 
 namespace {
 
-pid_t spawn(const std::vector<std::string>& args, const std::string& cwd, const std::string& display,
-            int stdoutFd = -1, int stderrFd = -1) {
+pid_t spawn(const std::vector<std::string>& args, const std::string& cwd, const std::string& display, int stdoutFd = -1,
+            int stderrFd = -1) {
     pid_t pid = fork();
     if (pid != 0) return pid;
     if (!cwd.empty() && chdir(cwd.c_str()) != 0) _exit(126);
@@ -98,8 +96,9 @@ ProgramRun::ProgramRun(const std::vector<std::string>& args, bool expectWindow,
         xdo({"search", "--sync", "--onlyvisible", "--name", "^Zorvane version"}, &found);
         window = found.substr(0, found.find('\n'));
         if (window.empty())
-            throw std::runtime_error("no window on " + display + (running() ? " (program running)" : " (program ended)") +
-                                     "; report:\n" + report());
+            throw std::runtime_error("no window on " + display +
+                                     (running() ? " (program running)" : " (program ended)") + "; report:\n" +
+                                     report());
         waitForReport("OpenGl error reporting activated", 20);
         sleepSeconds(0.5);  // the first frames
         // Without a window manager, keys go to the focus window.
@@ -267,8 +266,7 @@ std::string ProgramRun::waitForCapture(size_t count, double timeoutSeconds) cons
         files = captures();
         if (files.size() <= count) return false;
         Capture c;
-        return readCapture(files.back(), &c) &&
-               c.fileSize == 18 + static_cast<size_t>(c.width) * c.height * 3 + 521;
+        return readCapture(files.back(), &c) && c.fileSize == 18 + static_cast<size_t>(c.width) * c.height * 3 + 521;
     });
     return files.size() > count ? files.back() : "";
 }

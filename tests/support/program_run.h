@@ -48,7 +48,7 @@ public:
     // (empty when none came within 10 seconds).
     std::vector<std::string> state();
     std::string report() const;
-    std::string errors() const;  // what the program wrote to standard error so far
+    std::string errors() const;                 // what the program wrote to standard error so far
     std::vector<std::string> captures() const;  // capture files, sorted by name
     // Waits until there are more than count captures; returns the newest one's path or "".
     std::string waitForCapture(size_t count, double timeoutSeconds) const;

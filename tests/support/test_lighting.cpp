@@ -5,7 +5,8 @@
 void lightAlong(const Vector3& dir, bool twoSided) {
     const GLfloat none[4] = {0, 0, 0, 1};
     const GLfloat white[4] = {1, 1, 1, 1};
-    const GLfloat towards[4] = {static_cast<GLfloat>(dir.x), static_cast<GLfloat>(dir.y), static_cast<GLfloat>(dir.z), 0};
+    const GLfloat towards[4] = {static_cast<GLfloat>(dir.x), static_cast<GLfloat>(dir.y), static_cast<GLfloat>(dir.z),
+                                0};
     glLightModelfv(GL_LIGHT_MODEL_AMBIENT, none);
     glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, twoSided ? GL_TRUE : GL_FALSE);
     glLightfv(GL_LIGHT0, GL_AMBIENT, none);

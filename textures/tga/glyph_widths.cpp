@@ -5,9 +5,7 @@
 
 #include "base/report_log.h"
 
-static bool litPixel(const unsigned char* pixel) {
-    return pixel[0] != 0 && pixel[1] != 0 && pixel[2] != 0;
-}
+static bool litPixel(const unsigned char* pixel) { return pixel[0] != 0 && pixel[1] != 0 && pixel[2] != 0; }
 
 static int runLength(const unsigned char* firstPixel) {
     int width = 0;

@@ -6,12 +6,10 @@
 #include "base/make_array.h"
 #include "textures/tga/tga_file.h"
 
-const char* const faceTextureNames[] = {
-    "textset1/31", "textset1/41", "textset1/51", "textset1/52", "textset1/61",
-    "textset1/71", "textset1/72", "textset1/73", "textset1/81", "textset1/83",
-    "textset1/91", "textset1/92", "textset1/94", "textset1/A1", "textset1/A3"};
-static_assert(sizeof faceTextureNames / sizeof faceTextureNames[0] == faceTextureCount,
-              "one face texture per shape");
+const char* const faceTextureNames[] = {"textset1/31", "textset1/41", "textset1/51", "textset1/52", "textset1/61",
+                                        "textset1/71", "textset1/72", "textset1/73", "textset1/81", "textset1/83",
+                                        "textset1/91", "textset1/92", "textset1/94", "textset1/A1", "textset1/A3"};
+static_assert(sizeof faceTextureNames / sizeof faceTextureNames[0] == faceTextureCount, "one face texture per shape");
 
 namespace {
 
@@ -42,12 +40,10 @@ void loadFaceSetInto(TextureRegistry& registry, TextureUpload upload) {
         if (loadPictureInto(registry, name, upload) < 0) registry.add(0, 0);
 }
 
-int loadFontInto(TextureRegistry& registry, const char* name, int*& glyphWidths,
-                 TextureUpload upload) {
+int loadFontInto(TextureRegistry& registry, const char* name, int*& glyphWidths, TextureUpload upload) {
     Picture picture = uploadPicture(registry, name, upload);
     if (picture.id < 0) return -1;
-    if (picture.width != fontWidth || picture.height != fontHeight)
-        fatalError("Font file ", name, " not 256x64.");
+    if (picture.width != fontWidth || picture.height != fontHeight) fatalError("Font file ", name, " not 256x64.");
     MakeArray1(glyphWidths, fontGlyphCount);
     measureGlyphWidths(picture.pixels, glyphWidths);
     reportGlyphWidths(glyphWidths);

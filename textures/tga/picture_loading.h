@@ -13,8 +13,7 @@ int loadPictureInto(TextureRegistry& registry, const char* name, TextureUpload u
 
 // As loadPictureInto; then a picture that is not 256 x 64 is fatal ("Font file <name> not
 // 256x64."), otherwise glyphWidths receives a new 64-entry table, also written to the report.
-int loadFontInto(TextureRegistry& registry, const char* name, int*& glyphWidths,
-                 TextureUpload upload);
+int loadFontInto(TextureRegistry& registry, const char* name, int*& glyphWidths, TextureUpload upload);
 
 // One face texture per polygon shape, in shape-index order {3} .. {10/3}.
 constexpr int faceTextureCount = SHAPE_COUNT;

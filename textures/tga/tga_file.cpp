@@ -24,9 +24,7 @@ struct TgaHeader {
     int bitsPerPixel = 0;
 };
 
-int littleEndian16(const unsigned char* bytes) {
-    return bytes[0] | (bytes[1] << 8);
-}
+int littleEndian16(const unsigned char* bytes) { return bytes[0] | (bytes[1] << 8); }
 
 std::int64_t fileSize(std::ifstream& file) {
     file.seekg(0, std::ios::end);
@@ -58,15 +56,14 @@ bool colourLayout(const TgaHeader& h) {
 }
 
 bool alphaLayout(const TgaHeader& h) {
-    return h.idLength == 0 && h.mapType == 1 && h.imageType == 1 && h.mapLength == 256 &&
-           h.mapEntryBits == 24 && h.bitsPerPixel == 8;
+    return h.idLength == 0 && h.mapType == 1 && h.imageType == 1 && h.mapLength == 256 && h.mapEntryBits == 24 &&
+           h.bitsPerPixel == 8;
 }
 
 void reportLayout(const char* kind, const std::string& file, const TgaHeader& h, const char* expected) {
     std::string line = std::string("Unsupported ") + kind + " texture file " + file + " : image type " +
                        std::to_string(h.imageType) + ", " + std::to_string(h.bitsPerPixel) +
-                       " bits per pixel, colour map type " + std::to_string(h.mapType) + " (" + expected +
-                       " expected)";
+                       " bits per pixel, colour map type " + std::to_string(h.mapType) + " (" + expected + " expected)";
     reportLine(line.c_str());
 }
 
@@ -83,9 +80,7 @@ void reportSize(const char* prefix, const std::string& file, const char* gap, co
     reportLine(line.c_str());
 }
 
-void reportRefused(const char* prefix, const std::string& file) {
-    reportLine((prefix + file).c_str());
-}
+void reportRefused(const char* prefix, const std::string& file) { reportLine((prefix + file).c_str()); }
 
 // The alpha bytes of the pair, or an empty vector when there is no usable alpha file.
 std::vector<unsigned char> readAlpha(const std::string& alphaName, const TgaHeader& colour) {

@@ -6,13 +6,13 @@
 #include <functional>
 #include <string>
 
+#include "base/app_state.h"
+#include "base/fatal_error.h"
+#include "base/report_log.h"
 #include "model/poly_catalogue.h"
 #include "render/poly_renderable.h"
 #include "scenes/grid/poly_grid.h"
 #include "scenes/polyballs/poly_balls.h"
-#include "base/app_state.h"
-#include "base/fatal_error.h"
-#include "base/report_log.h"
 
 namespace {
 
@@ -60,10 +60,14 @@ int main(int argc, char** argv) {
 
     PolyGrid grid(appState, &catalogue);
     grid.reshape();
-    std::printf("grid, first 300 frames               %8.1f fps\n",
-                framesPerSecond(300, [&] { grid.step(); grid.display3D(); }));
-    std::printf("grid, next 3000 frames (explosions)  %8.1f fps\n",
-                framesPerSecond(3000, [&] { grid.step(); grid.display3D(); }));
+    std::printf("grid, first 300 frames               %8.1f fps\n", framesPerSecond(300, [&] {
+                    grid.step();
+                    grid.display3D();
+                }));
+    std::printf("grid, next 3000 frames (explosions)  %8.1f fps\n", framesPerSecond(3000, [&] {
+                    grid.step();
+                    grid.display3D();
+                }));
 
     PolyBalls balls(appState, &catalogue);
     balls.reshape();

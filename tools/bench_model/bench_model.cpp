@@ -3,17 +3,17 @@
 // pol109.txt as start-up does; "--dump DIR" writes every value of the 109 models of DIR to the
 // standard output, for comparing two builds of the loader.
 #include <chrono>
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 
+#include "base/fatal_error.h"
+#include "base/report_log.h"
 #include "model/poly_catalogue.h"
 #include "model/star_orders.h"
 #include "model/uniform_poly.h"
 #include "model_dump.h"
-#include "base/fatal_error.h"
-#include "base/report_log.h"
 
 // Wall-clock time, and the process's processor time, which other work on a busy machine
 // disturbs less.
@@ -56,7 +56,8 @@ int main(int argc, char** argv) {
         }
         auto start = std::chrono::steady_clock::now();
         UniformPoly* poly = nullptr;
-        for (int r = 0; r < repeats; ++r) poly = new UniformPoly(starOrders, argv[a]);  // never freed, as in the program
+        for (int r = 0; r < repeats; ++r)
+            poly = new UniformPoly(starOrders, argv[a]);  // never freed, as in the program
         double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::printf("%-40s V=%-4d F=%-4d E=%-4d k=%-2d  %9.1f us per load (%d loads)\n", argv[a], poly->numVerts,
                     poly->numFaces, poly->numEdges, poly->vertDegree, seconds * 1e6 / repeats, repeats);

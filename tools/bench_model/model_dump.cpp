@@ -58,8 +58,8 @@ void writeNode(const NetNode* node, int depth, std::FILE* out) {
 void writeScalars(const UniformPoly& p, std::FILE* out) {
     std::fprintf(out, "model %d '%s' V %d F %d E %d k %d\n", p.polyNumber, p.name.c_str(), p.numVerts, p.numFaces,
                  p.numEdges, p.vertDegree);
-    std::fprintf(out, "radii mid %a mid2 %a circum %a dual %a morph %a edge %a morphT %a\n", p.midRadius,
-                 p.midRadius2, p.circumRadius, p.dualRadius, p.morphRadius, p.edgeLength, p.morphT);
+    std::fprintf(out, "radii mid %a mid2 %a circum %a dual %a morph %a edge %a morphT %a\n", p.midRadius, p.midRadius2,
+                 p.circumRadius, p.dualRadius, p.morphRadius, p.edgeLength, p.morphT);
     std::fprintf(out, "dualKind %d clockwise %d hemi %d morphTris %d\n", p.dualKind, p.hasClockwiseFaces,
                  p.hasHemiFaces, p.numMorphTris);
     std::fprintf(out, "vertTypes");

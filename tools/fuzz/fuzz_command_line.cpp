@@ -26,8 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const std::string& a : args) argv.push_back(a.c_str());
     try {
         CommandLine line = parseCommandLine(static_cast<int>(argv.size()), argv.data());
-        if (!within(line.width, 100, 3200) || !within(line.height, 100, 2400) ||
-            !within(line.bitsPerPixel, 1, 256) || !within(line.refreshRate, 1, 256))
+        if (!within(line.width, 100, 3200) || !within(line.height, 100, 2400) || !within(line.bitsPerPixel, 1, 256) ||
+            !within(line.refreshRate, 1, 256))
             std::abort();
         if (line.gameModeString.size() >= 64) std::abort();
         applyCommandLine(line);

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "model/model_arena.h"
 #include "base/fatal_error.h"
+#include "model/model_arena.h"
 
 static void throwFatalEnd() { throw FatalEnd(); }
 

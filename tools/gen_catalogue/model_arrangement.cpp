@@ -56,7 +56,8 @@ EdgeFaces collectEdges(const std::vector<FaceData>& faces) {
     EdgeFaces edges;
     for (size_t f = 0; f < faces.size(); ++f) {
         const std::vector<int>& c = faces[f].corners;
-        for (size_t j = 0; j < c.size(); ++j) edges[edgeKey(c[j], c[(j + 1) % c.size()])].push_back(static_cast<int>(f));
+        for (size_t j = 0; j < c.size(); ++j)
+            edges[edgeKey(c[j], c[(j + 1) % c.size()])].push_back(static_cast<int>(f));
     }
     for (const auto& e : edges)
         if (e.second.size() != 2) throw std::runtime_error("edge without exactly two faces");

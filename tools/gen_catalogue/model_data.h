@@ -20,7 +20,7 @@ struct ModelData {
     WythoffSymbol symbol;
     std::vector<Fraction> configuration;
     std::vector<Vec3> vertices;
-    std::vector<std::vector<int>> neighbours;   // per vertex, in the cyclic order round it
+    std::vector<std::vector<int>> neighbours;  // per vertex, in the cyclic order round it
     std::vector<FaceData> faces;
     std::vector<std::vector<int>> vertexFaces;  // face j lies between neighbours j and j + 1
     int edgeCount = 0;

@@ -10,9 +10,12 @@ namespace {
 // at equal distance from the others, inside the triangle.
 Vec3 generatingPoint(const SchwarzTriangle& t, int code) {
     switch (code) {
-    case 1: return t.corner[0];
-    case 2: return t.pointWithMirrorDistances(1, 1, 0);
-    default: return t.pointWithMirrorDistances(1, 1, 1);
+        case 1:
+            return t.corner[0];
+        case 2:
+            return t.pointWithMirrorDistances(1, 1, 0);
+        default:
+            return t.pointWithMirrorDistances(1, 1, 1);
     }
 }
 

@@ -26,8 +26,7 @@ SchwarzTriangle makeSchwarzTriangle(Fraction p, Fraction q, Fraction r) {
     const Real sideQ = sideOpposite(t.angle[1], t.angle[2], t.angle[0]);  // P to R
     t.corner[0] = {0, 0, 1};
     t.corner[1] = {std::sin(sideR), 0, std::cos(sideR)};
-    t.corner[2] = {std::sin(sideQ) * std::cos(t.angle[0]), std::sin(sideQ) * std::sin(t.angle[0]),
-                   std::cos(sideQ)};
+    t.corner[2] = {std::sin(sideQ) * std::cos(t.angle[0]), std::sin(sideQ) * std::sin(t.angle[0]), std::cos(sideQ)};
     for (int i = 0; i < 3; ++i) {
         const Vec3 a = t.corner[(i + 1) % 3], b = t.corner[(i + 2) % 3];
         t.normal[i] = inwardNormal(a, b, t.corner[i]);
@@ -45,6 +44,4 @@ Vec3 SchwarzTriangle::pointWithMirrorDistances(Real w0, Real w1, Real w2) const 
     return normalised((1.0 / det) * (w0 * c0 + w1 * c1 + w2 * c2));
 }
 
-Mat3 SchwarzTriangle::cornerRotation(int i) const {
-    return mirror[(i + 1) % 3] * mirror[(i + 2) % 3];
-}
+Mat3 SchwarzTriangle::cornerRotation(int i) const { return mirror[(i + 1) % 3] * mirror[(i + 2) % 3]; }

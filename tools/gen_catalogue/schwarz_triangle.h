@@ -7,10 +7,10 @@
 // a mirror; the mirror opposite a corner is named after it (mirror P holds Q and R). The normals
 // point into the triangle.
 struct SchwarzTriangle {
-    Vec3 corner[3];   // P, Q, R
-    Vec3 normal[3];   // inward unit normals of the mirrors opposite P, Q, R
-    Mat3 mirror[3];   // reflections in those mirrors
-    Real angle[3];  // pi/p, pi/q, pi/r
+    Vec3 corner[3];  // P, Q, R
+    Vec3 normal[3];  // inward unit normals of the mirrors opposite P, Q, R
+    Mat3 mirror[3];  // reflections in those mirrors
+    Real angle[3];   // pi/p, pi/q, pi/r
 
     // The point whose signed sines of distance to the three mirrors are proportional to w.
     Vec3 pointWithMirrorDistances(Real w0, Real w1, Real w2) const;

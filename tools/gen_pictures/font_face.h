@@ -7,23 +7,23 @@
 struct FT_FaceRec_;
 
 class FontFace {
- public:
-  // file is a name inside the font folder (e.g. "DejaVuSans-Bold.ttf"); ends the generator when
-  // the file cannot be loaded.
-  FontFace(const std::string& file, int pixelSize);
-  ~FontFace();
-  FontFace(const FontFace&) = delete;
-  FontFace& operator=(const FontFace&) = delete;
+public:
+    // file is a name inside the font folder (e.g. "DejaVuSans-Bold.ttf"); ends the generator when
+    // the file cannot be loaded.
+    FontFace(const std::string& file, int pixelSize);
+    ~FontFace();
+    FontFace(const FontFace&) = delete;
+    FontFace& operator=(const FontFace&) = delete;
 
-  int pixelSize() const { return pixelSize_; }
-  int advance(char c) const;
-  int textWidth(const std::string& text) const;
-  // Draws text with its baseline on row baseline and its pen starting at x; returns the pen's end.
-  int draw(Image& image, int x, int baseline, const std::string& text, Rgba colour) const;
+    int pixelSize() const { return pixelSize_; }
+    int advance(char c) const;
+    int textWidth(const std::string& text) const;
+    // Draws text with its baseline on row baseline and its pen starting at x; returns the pen's end.
+    int draw(Image& image, int x, int baseline, const std::string& text, Rgba colour) const;
 
- private:
-  FT_FaceRec_* face_;
-  int pixelSize_;
+private:
+    FT_FaceRec_* face_;
+    int pixelSize_;
 };
 
 // The folder holding the DejaVu fonts (set at build time).

@@ -2,5 +2,5 @@
 #include "tools/gen_pictures/picture_list.h"
 
 std::vector<PictureJob> paintPictures() {
-  return {{"paint/font", [] { return fontPicture("DejaVuSans-Bold.ttf", 12, {176, 236, 255, 255}); }}};
+    return {{"paint/font", [] { return fontPicture("DejaVuSans-Bold.ttf", 12, {176, 236, 255, 255}); }}};
 }

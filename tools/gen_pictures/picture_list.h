@@ -7,8 +7,8 @@
 #include "tools/gen_pictures/image.h"
 
 struct PictureJob {
-  std::string name;
-  std::function<Image()> draw;
+    std::string name;
+    std::function<Image()> draw;
 };
 
 std::vector<PictureJob> systemPictures();

@@ -10,20 +10,20 @@
 enum class Look { Normal, Pressed };
 
 struct Rect {
-  int x, y, w, h;  // top-left corner and size, rows counted from the top of the picture
+    int x, y, w, h;  // top-left corner and size, rows counted from the top of the picture
 };
 
 // What a swatch shows: a colour source or a shading mode.
 enum class Swatch { None, Shapes, PerFace, Black, White, StyleRule, Position, Flat, Gradient, Blend };
 
 struct Caption {
-  Caption(std::string text_, std::string key_ = "") : text(std::move(text_)), key(std::move(key_)) {}
-  std::string text;
-  std::string key;       // hotkey shown in a key cap, empty for none
-  std::string value;     // a selector's current value, shown in the value colour
-  Swatch swatch = Swatch::None;
-  bool dim = false;      // greyed text, for an item that is off
-  bool centred = false;  // centre the text in the space left of the key cap
+    Caption(std::string text_, std::string key_ = "") : text(std::move(text_)), key(std::move(key_)) {}
+    std::string text;
+    std::string key;    // hotkey shown in a key cap, empty for none
+    std::string value;  // a selector's current value, shown in the value colour
+    Swatch swatch = Swatch::None;
+    bool dim = false;      // greyed text, for an item that is off
+    bool centred = false;  // centre the text in the space left of the key cap
 };
 
 void drawPlate(Image& image, Rect r, Look look);

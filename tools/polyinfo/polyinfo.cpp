@@ -6,11 +6,11 @@
 #include <cstring>
 #include <string>
 
+#include "base/fatal_error.h"
+#include "base/report_log.h"
 #include "model/poly_catalogue.h"
 #include "model_summary.h"
 #include "off_writer.h"
-#include "base/fatal_error.h"
-#include "base/report_log.h"
 
 namespace {
 

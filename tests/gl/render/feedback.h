@@ -20,8 +20,8 @@ struct FeedbackPolygon {
 // model-view and the feedback projection.
 void resetDrawingState();
 
-// Starts capturing (with texture coordinates when asked); end returns the polygons drawn since (points and lines are dropped and
-// counted in otherTokens).
+// Starts capturing (with texture coordinates when asked); end returns the polygons drawn since (points and lines are
+// dropped and counted in otherTokens).
 void beginFeedback(bool withTexture = false);
 std::vector<FeedbackPolygon> endFeedback(int* otherTokens = nullptr);
 

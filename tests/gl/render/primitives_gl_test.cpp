@@ -17,8 +17,8 @@ protected:
 };
 
 void expectNear(const Vector3& a, const Vector3& b, const std::string& what) {
-    EXPECT_LT(distance(a, b), 1e-4) << what << ": (" << a.x << ", " << a.y << ", " << a.z << ") vs (" << b.x
-                                    << ", " << b.y << ", " << b.z << ")";
+    EXPECT_LT(distance(a, b), 1e-4) << what << ": (" << a.x << ", " << a.y << ", " << a.z << ") vs (" << b.x << ", "
+                                    << b.y << ", " << b.z << ")";
 }
 
 // Quads reach feedback as two triangles (v0, v1, v3) and (v1, v2, v3); quad k back in order.
@@ -89,9 +89,16 @@ TEST_F(Primitives, ColourModesSetTheDiffuseMaterial) {
     RGBA types[15] = {}, faces[300] = {};
     types[4][0] = 0.25f, types[4][1] = 0.5f, types[4][2] = 0.75f, types[4][3] = 0.5f;
     faces[7][0] = 0.1f, faces[7][1] = 0.2f, faces[7][2] = 0.3f, faces[7][3] = 1;
-    struct Case { int mode; float r, g, b, a; };
-    const Case cases[] = {{0, 0.25f, 0.5f, 0.75f, 0.5f}, {1, 0.1f, 0.2f, 0.3f, 1},
-                          {2, 0, 0, 0, 1}, {3, 1, 1, 1, 1}, {4, 1, 1, 1, 1}, {-1, 1, 1, 1, 1}};
+    struct Case {
+        int mode;
+        float r, g, b, a;
+    };
+    const Case cases[] = {{0, 0.25f, 0.5f, 0.75f, 0.5f},
+                          {1, 0.1f, 0.2f, 0.3f, 1},
+                          {2, 0, 0, 0, 1},
+                          {3, 1, 1, 1, 1},
+                          {4, 1, 1, 1, 1},
+                          {-1, 1, 1, 1, 1}};
     for (const Case& c : cases) {
         applyColourMode(c.mode, types, faces, 4, 7);
         GLfloat front[4], back[4];

@@ -247,10 +247,18 @@ TEST_F(Uniform, BallsSitAtTheVerticesMovedByExplode) {
     glGetMaterialfv(GL_FRONT, GL_SPECULAR, specular);
     EXPECT_FLOAT_EQ(specular[0], 0.01f);
 
-    struct Case { int mode; std::function<bool(const float*, int)> ok; };
+    struct Case {
+        int mode;
+        std::function<bool(const float*, int)> ok;
+    };
     const UniformPoly* m = r.model;
     const Case cases[] = {
-        {1, [m](const float* c, int v) { RGBA t; vertexTint(vertexOf(m, v), t); return litAs(c, t[0], t[1], t[2]); }},
+        {1,
+         [m](const float* c, int v) {
+             RGBA t;
+             vertexTint(vertexOf(m, v), t);
+             return litAs(c, t[0], t[1], t[2]);
+         }},
         {2, [](const float* c, int) { return c[0] + c[1] + c[2] == 0; }},
         {3, [](const float* c, int) { return litAs(c, 1, 1, 1); }},
     };
@@ -301,7 +309,8 @@ TEST_F(Uniform, SticksFollowTheEdgesAndTurnAboutTheirMidpoints) {
         Vector3 mid, dir;
         edgeOf(e, &mid, &dir);
         EXPECT_LT(angleBetween(stickDirection(all[e]), dir), 0.01) << "edge " << e;
-        EXPECT_TRUE(near(stickMiddle(all[e]), plus(mid, times(r.vertEdgeSize / 3, *asVector3(m->edgeNormsList->getListItemsPtr(e))))));
+        EXPECT_TRUE(near(stickMiddle(all[e]),
+                         plus(mid, times(r.vertEdgeSize / 3, *asVector3(m->edgeNormsList->getListItemsPtr(e))))));
     }
     r.spin = 0.5;
     r.explode = 1;

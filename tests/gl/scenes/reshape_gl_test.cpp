@@ -61,8 +61,8 @@ TEST(SceneReshape, ViewerAndGridTakeTheWindowsAspectAndSurviveNoHeight) {
     const WindowSize sizes[] = {{800, 600}, {300, 900}, {800, 0}, {0, 0}};
     for (const auto& scene : scenes)
         for (const WindowSize& size : sizes) {
-            std::string what = std::string(scene.name) + " " + std::to_string(size.width) + " x " +
-                               std::to_string(size.height);
+            std::string what =
+                std::string(scene.name) + " " + std::to_string(size.width) + " x " + std::to_string(size.height);
             appState->width = size.width;
             appState->height = size.height;
             Projection p = projectionAfter(scene.reshape);

@@ -30,10 +30,13 @@ int tokenVertices(int token) {
         case GL_POINT_TOKEN:
         case GL_BITMAP_TOKEN:
         case GL_DRAW_PIXEL_TOKEN:
-        case GL_COPY_PIXEL_TOKEN: return 1;
+        case GL_COPY_PIXEL_TOKEN:
+            return 1;
         case GL_LINE_TOKEN:
-        case GL_LINE_RESET_TOKEN: return 2;
-        default: return -1;
+        case GL_LINE_RESET_TOKEN:
+            return 2;
+        default:
+            return -1;
     }
 }
 

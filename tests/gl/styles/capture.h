@@ -18,10 +18,10 @@ struct CapturedPolygon {
 
 struct Capture {
     std::vector<CapturedPolygon> polygons;
-    int otherTokens = 0;       // points, lines, bitmaps and pixel rectangles
-    bool finite = true;        // every value of every token a finite number; a polygon with a
-                               // non-finite corner is dropped whole, so only counts show those
-    bool overflowed = false;   // the buffer was too small
+    int otherTokens = 0;      // points, lines, bitmaps and pixel rectangles
+    bool finite = true;       // every value of every token a finite number; a polygon with a
+                              // non-finite corner is dropped whole, so only counts show those
+    bool overflowed = false;  // the buffer was too small
 };
 
 // Identity matrices, the clip-cube viewport, single-sided lighting with light 0 shining along

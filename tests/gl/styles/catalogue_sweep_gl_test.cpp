@@ -40,7 +40,8 @@ PolyRenderable everything(UniformPoly* m, double amount, bool textured) {
 
 double largestCoordinate(const Capture& c) {
     double largest = 0;
-    for (const Vector3& p : cornersOf(c)) largest = std::fmax(largest, std::fmax(std::fabs(p.x), std::fmax(std::fabs(p.y), std::fabs(p.z))));
+    for (const Vector3& p : cornersOf(c))
+        largest = std::fmax(largest, std::fmax(std::fabs(p.x), std::fmax(std::fabs(p.y), std::fabs(p.z))));
     return largest;
 }
 

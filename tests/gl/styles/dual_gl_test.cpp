@@ -121,9 +121,9 @@ const float* modeColour(int mode, const float* byShape, const float* byFace) {
 // corners; unshaded faces are one colour. Crossed quadrilaterals follow the same rule.
 TEST(DualStyle, FaceColoursFollowTheColourModes) {
     const DualColourCase cases[] = {
-        {"rhombicuboctahedron.txt", 0, 1, 0},       {"rhombicuboctahedron.txt", 1, 0, 1},
-        {"rhombicuboctahedron.txt", 2, 1, 1},       {"rhombicuboctahedron.txt", 3, 2, 1},
-        {"small_rhombihexahedron.txt", 1, 0, 1},    {"small_rhombihexahedron.txt", 0, 3, 1},
+        {"rhombicuboctahedron.txt", 0, 1, 0},    {"rhombicuboctahedron.txt", 1, 0, 1},
+        {"rhombicuboctahedron.txt", 2, 1, 1},    {"rhombicuboctahedron.txt", 3, 2, 1},
+        {"small_rhombihexahedron.txt", 1, 0, 1}, {"small_rhombihexahedron.txt", 0, 3, 1},
         {"small_rhombihexahedron.txt", 1, 2, 0},
     };
     for (const DualColourCase& k : cases) {

@@ -46,8 +46,10 @@ TEST(MorphStyle, TrianglesLieInTheModelsFacesAtZeroAndInTheDualsAtOne) {
                 ASSERT_EQ(m->vertFacesList->getListItemsPtr(v)[slot], f);
                 const CapturedPolygon& tri = c.polygons[i];
                 ASSERT_EQ(tri.v.size(), 3u);
-                expectNear(tri.v[0].p, scaled(s, pointAt(dual ? m->dvertCoordsList : m->faceCoordsList, f)), what + " F");
-                expectNear(tri.v[1].p, scaled(s, pointAt(dual ? m->dfaceCoordsList : m->vertCoordsList, v)), what + " V");
+                expectNear(tri.v[0].p, scaled(s, pointAt(dual ? m->dvertCoordsList : m->faceCoordsList, f)),
+                           what + " F");
+                expectNear(tri.v[1].p, scaled(s, pointAt(dual ? m->dfaceCoordsList : m->vertCoordsList, v)),
+                           what + " V");
                 expectNear(tri.v[2].p, scaled(s, pointAt(m->edgeCoordsList, e)), what + " E");
                 Vector3 origin = scaled(s, pointAt(dual ? m->dfainCoordsList : m->faceCoordsList, dual ? v : f));
                 const Vector3& n = pointAt(dual ? m->dfaceNormsList : m->faceNormsList, dual ? v : f);
@@ -92,7 +94,7 @@ void expectedColour(const PolyRenderable& r, const MorphColourCase& k, int i, in
 // Each triangle lit along its own normal shows its corner materials exactly.
 TEST(MorphStyle, TriangleColoursFollowBothFamilies) {
     const MorphColourCase cases[] = {
-        {0, 0, 2}, {1, 0, 2}, {2, 0, 2}, {3, 0, 2},  // morph blend
+        {0, 0, 2}, {1, 0, 2}, {2, 0, 2}, {3, 0, 2},             // morph blend
         {0, 0, 0}, {0, 0, 1}, {1, 1, 1}, {1, 2, 1}, {3, 3, 1},  // gradient
     };
     UniformPoly* m = fixtureModel("rhombicuboctahedron.txt");
@@ -154,17 +156,20 @@ TEST(MorphStyle, BlendSticksAndBallsFollowT) {
         r.morphAmount = t;
         resetDrawingState();
         Capture c = capture([&] { r.drawUD(0.5); });
-        ASSERT_EQ(c.polygons.size(), static_cast<size_t>(uniformSticks + dualSticks + ball * (m->numVerts + m->numFaces)));
+        ASSERT_EQ(c.polygons.size(),
+                  static_cast<size_t>(uniformSticks + dualSticks + ball * (m->numVerts + m->numFaces)));
         // Order: uniform sticks, dual sticks, vertex-point balls, face-point balls.
-        const int starts[5] = {0, uniformSticks, uniformSticks + dualSticks, uniformSticks + dualSticks + ball * m->numVerts,
-                               static_cast<int>(c.polygons.size())};
+        const int starts[5] = {0, uniformSticks, uniformSticks + dualSticks,
+                               uniformSticks + dualSticks + ball * m->numVerts, static_cast<int>(c.polygons.size())};
         for (int part = 0; part < 4; ++part) {
             bool dualPart = part % 2 == 1;
             bool vanished = dualPart == (t == 0);
             double sum = 0;
             for (int i = starts[part]; i < starts[part + 1]; ++i) sum += triangleArea(c.polygons[i]);
-            if (vanished) EXPECT_LT(sum, 1e-9) << "part " << part << " at t " << t;
-            else EXPECT_GT(sum, 1e-4) << "part " << part << " at t " << t;
+            if (vanished)
+                EXPECT_LT(sum, 1e-9) << "part " << part << " at t " << t;
+            else
+                EXPECT_GT(sum, 1e-4) << "part " << part << " at t " << t;
         }
     }
 }

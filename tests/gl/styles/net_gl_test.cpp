@@ -196,8 +196,8 @@ struct NetElements {
 // stick along each of its sides, wherever its hinges have turned it; only what is switched on.
 TEST(NetStyle, FacesEdgesAndVertsSwitchEachOnAndTurnWithTheirFace) {
     const double size = 0.5, amount = 0.6, s = size * (1 - 0.66 * amount);
-    const NetElements cases[] = {{true, false, false}, {false, false, false}, {false, true, false},
-                                 {false, false, true}, {true, true, true}};
+    const NetElements cases[] = {
+        {true, false, false}, {false, false, false}, {false, true, false}, {false, false, true}, {true, true, true}};
     UniformPoly* m = fixtureModel("cube.txt");
     PolyRenderable facesOnly = netOf(m, amount);
     resetDrawingState();
@@ -223,7 +223,7 @@ TEST(NetStyle, FacesEdgesAndVertsSwitchEachOnAndTurnWithTheirFace) {
             if (c.verts) {
                 std::vector<PolygonRun> balls = runsOf(got, next, ballPolygons());
                 balls.resize(4);
-                for (int place : matchRuns(balls, at, [&](const PolygonRun& run, const Vector3& p) {
+                for (int place : matchRuns(balls, at, [&](const PolygonRun&run, const Vector3&p) {
                          return ballAround(run, p, s * r.vertEdgeSize);
                      }))
                     EXPECT_GE(place, 0) << face;
@@ -234,7 +234,7 @@ TEST(NetStyle, FacesEdgesAndVertsSwitchEachOnAndTurnWithTheirFace) {
                 for (int j = 0; j < 4; ++j) sides.push_back({at[j], at[(j + 1) % 4]});
                 std::vector<PolygonRun> sticks = runsOf(got, next, 8);
                 sticks.resize(4);
-                for (int place : matchRuns(sticks, sides, [&](const PolygonRun& run, const NetSide& side) {
+                for (int place : matchRuns(sticks, sides, [&](const PolygonRun&run, const NetSide&side) {
                          return stickAlong(run, side.q0, side.q1, s * r.vertEdgeSize / 3);
                      }))
                     EXPECT_GE(place, 0) << face;
@@ -277,7 +277,10 @@ TEST(NetStyle, BallsAndSticksFollowTheirColourModes) {
             for (const PolygonRun& ball : balls) {
                 RGBA tint;
                 vertexTint(pointAt(m->vertCoordsList, nearestVertex(ball[0].v[0].p)), tint);
-                const float* want = mode == 0 ? lightBlue : mode == 1 ? tint : mode == 2 ? blackMaterial : whiteMaterial;
+                const float* want = mode == 0   ? lightBlue
+                                    : mode == 1 ? tint
+                                    : mode == 2 ? blackMaterial
+                                                : whiteMaterial;
                 for (const CapturedPolygon& poly : ball)
                     for (const CapturedVertex& v : poly.v) EXPECT_TRUE(litAs(v.rgba, want)) << "ball, mode " << mode;
                 lit += litCorners(ball);
@@ -290,7 +293,10 @@ TEST(NetStyle, BallsAndSticksFollowTheirColourModes) {
                     for (const CapturedVertex& v : poly.v) {
                         RGBA tint;
                         edgeTint(pointAt(m->vertCoordsList, nearestVertex(v.p)), tint);
-                        const float* want = mode == 0 ? pair : mode == 1 ? tint : mode == 2 ? blackMaterial : whiteMaterial;
+                        const float* want = mode == 0   ? pair
+                                            : mode == 1 ? tint
+                                            : mode == 2 ? blackMaterial
+                                                        : whiteMaterial;
                         EXPECT_TRUE(litAs(v.rgba, want)) << "stick, mode " << mode;
                     }
                 lit += litCorners(stick);

@@ -135,8 +135,10 @@ TEST(TruncationStyle, CutAndNewFacesFollowTheColourModes) {
             int count = m->truFaceVertsList->countAt(f);
             bool cut = f < m->numFaces;
             int shape = cut ? m->faceTypesList->getListItemsPtr(f)[0].shapeIndex : 0;
-            const float* firsts[4] = {cut ? r.typeColour[shape] : r.faceColour[m->vertDegree], r.faceColour[f], blackMaterial, whiteMaterial};
-            const float* seconds[4] = {cut ? r.typeColour2[shape] : r.faceColour2[m->vertDegree], r.faceColour2[f], blackMaterial, whiteMaterial};
+            const float* firsts[4] = {cut ? r.typeColour[shape] : r.faceColour[m->vertDegree], r.faceColour[f],
+                                      blackMaterial, whiteMaterial};
+            const float* seconds[4] = {cut ? r.typeColour2[shape] : r.faceColour2[m->vertDegree], r.faceColour2[f],
+                                       blackMaterial, whiteMaterial};
             for (int c2 = 0; c2 < count; ++c2, ++j) {
                 resetDrawingState(pointAt(m->truFaceNormsList, j));
                 Capture c = drawn(r, 0.5);
@@ -225,12 +227,12 @@ TEST(TruncationStyle, FacesEdgesAndVertsSwitchEachOnAndOff) {
             }
         std::vector<PolygonRun> ballRuns = runsOf(got, faceCount, ballPolygons());
         ballRuns.resize(balls);
-        for (int place : matchRuns(ballRuns, cube.points, [&](const PolygonRun& run, const Vector3& p) {
+        for (int place : matchRuns(ballRuns, cube.points, [&](const PolygonRun&run, const Vector3&p) {
                  return ballAround(run, scaled(s, p), s * r.vertEdgeSize);
              }))
             EXPECT_GE(place, 0) << what;
         std::vector<PolygonRun> stickRuns = runsOf(got, faceCount + balls * ballPolygons(), 8);
-        for (int place : matchRuns(stickRuns, cube.sides, [&](const PolygonRun& run, const CutSide& side) {
+        for (int place : matchRuns(stickRuns, cube.sides, [&](const PolygonRun&run, const CutSide&side) {
                  return stickAlong(run, scaled(s, side.p0), scaled(s, side.p1), s * r.vertEdgeSize / 3);
              }))
             EXPECT_GE(place, 0) << what;
@@ -281,11 +283,12 @@ TEST(TruncationStyle, BallsAndSticksFollowTheirColourModes) {
                     bool first = distanceOf(v.p, scaled(s, side.p0)) < distanceOf(v.p, scaled(s, side.p1));
                     RGBA tint;
                     edgeTint(first ? side.p0 : side.p1, tint);
-                    const float* want = mode == 0 ? (side.edgeRemains ? pair : orange)
+                    const float* want = mode == 0   ? (side.edgeRemains ? pair : orange)
                                         : mode == 1 ? tint
                                         : mode == 2 ? blackMaterial
                                                     : whiteMaterial;
-                    EXPECT_TRUE(litAs(v.rgba, want)) << "stick, mode " << mode << (side.edgeRemains ? " edge" : " side");
+                    EXPECT_TRUE(litAs(v.rgba, want))
+                        << "stick, mode " << mode << (side.edgeRemains ? " edge" : " side");
                 }
             lit += litCorners(stickRuns[k]);
         }

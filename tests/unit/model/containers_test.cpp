@@ -6,7 +6,11 @@
 namespace {
 
 TEST(Rational, ClassifiesEverySupportedTypeAndTheDegenerateOnes) {
-    struct Case { int n, d; bool convex, retro, degenerate; int shape; };
+    struct Case {
+        int n, d;
+        bool convex, retro, degenerate;
+        int shape;
+    };
     const Case cases[] = {
         {3, 1, true, false, false, 0},   {3, 2, true, true, false, 0},    {4, 3, true, true, false, 1},
         {5, 2, false, false, false, 3},  {5, 3, false, true, false, 3},   {5, 4, true, true, false, 2},
@@ -72,8 +76,18 @@ TEST(MakeArray2, OneZeroedBlockBehindRowZero) {
     }
     grid[3][2] = 1;
     EXPECT_EQ(grid[0][11], 1.0);
-    EXPECT_EQ(fatalReport("rows0", [] { int** p; MakeArray2(p, 0, 3); }), "MakeArray2 len<1\n");
-    EXPECT_EQ(fatalReport("cols0", [] { int** p; MakeArray2(p, 3, 0); }), "MakeArray2 len<1\n");
+    EXPECT_EQ(fatalReport("rows0",
+                          [] {
+                              int** p;
+                              MakeArray2(p, 0, 3);
+                          }),
+              "MakeArray2 len<1\n");
+    EXPECT_EQ(fatalReport("cols0",
+                          [] {
+                              int** p;
+                              MakeArray2(p, 3, 0);
+                          }),
+              "MakeArray2 len<1\n");
 }
 
 }  // namespace

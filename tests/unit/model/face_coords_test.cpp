@@ -53,8 +53,8 @@ TEST(FaceCoords, ClockwiseWarningNamesTheModelRightAligned) {
     // A retrograde 3/2 walk of the same reversed list faces outward again.
     p = loadVariant("tetRetro", "tetrahedron.txt", {{49, "2"}, {50, "1"}, {52, "2"}});
     EXPECT_FALSE(p->hasClockwiseFaces);
-    EXPECT_VEC_NEAR(coordOf(p->faceNormsList, 0), coordOf(p->faceOutNormsList, 0).x,
-                    coordOf(p->faceOutNormsList, 0).y, coordOf(p->faceOutNormsList, 0).z, 1e-12);
+    EXPECT_VEC_NEAR(coordOf(p->faceNormsList, 0), coordOf(p->faceOutNormsList, 0).x, coordOf(p->faceOutNormsList, 0).y,
+                    coordOf(p->faceOutNormsList, 0).z, 1e-12);
     // The cube's top walked backwards points inward, but only on z: no warning.
     p = loadVariant("cubeTopDown", "cube.txt", {{75, "6"}, {77, "0"}});
     EXPECT_VEC_NEAR(coordOf(p->faceNormsList, 0), 0, 0, -1, 1e-12);

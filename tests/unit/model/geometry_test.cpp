@@ -8,7 +8,9 @@
 namespace {
 
 TEST(Geometry, FindGcd) {
-    struct Case { int a, b, gcd; };
+    struct Case {
+        int a, b, gcd;
+    };
     const Case cases[] = {{6, 6, 6}, {0, 5, 5}, {5, 0, 5}, {6, 4, 2}, {7, 3, 1}, {4, 10, 2}, {9, 6, 3}};
     for (const Case& c : cases) EXPECT_EQ(find_gcd(c.a, c.b), c.gcd) << c.a << " " << c.b;
 }
@@ -54,7 +56,10 @@ TEST(Geometry, IntersectNewVertFindsCrossingsAndRefusesParallelLines) {
 
 TEST(StarOrders, WorkedEntries) {
     const StarOrderTable* t = sharedStarOrders();
-    struct Case { int n, d; std::vector<int> order; };
+    struct Case {
+        int n, d;
+        std::vector<int> order;
+    };
     const Case cases[] = {{5, 1, {0, 1, 2, 3, 4}}, {5, 2, {0, 3, 1, 4, 2}}, {5, 3, {0, 2, 4, 1, 3}},
                           {4, 3, {0, 3, 2, 1}},    {3, 2, {0, 2, 1}},       {6, 2, {0, 3, 1, 4, 2, 5}}};
     for (const Case& c : cases) {
@@ -107,7 +112,10 @@ TEST(PolyTexCoords, ConvexAndStarEntries) {
     EXPECT_NEAR(square[1], 0.5, 1e-9);
     EXPECT_NEAR(square[2], 0.5, 1e-9);
     EXPECT_NEAR(square[3], 1, 1e-9);
-    struct Case { int n, d; double inner; };
+    struct Case {
+        int n, d;
+        double inner;
+    };
     const Case cases[] = {{5, 2, 0.381966}, {7, 2, 0.692021}, {7, 3, 0.356896}, {8, 3, 0.541196},
                           {9, 2, 0.815207}, {9, 4, 0.347296}, {10, 3, 0.726543}};
     for (const Case& c : cases) {

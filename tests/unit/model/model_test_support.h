@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "base/report_log.h"
 #include "model/star_orders.h"
 #include "model/uniform_poly.h"
 #include "model/vector3.h"
-#include "base/report_log.h"
 #include "tests/support/fatal_report.h"
 
 inline void writeWholeFile(const std::string& path, const std::string& text) {

@@ -7,7 +7,9 @@ namespace {
 TEST(Morph, ParameterIsClampedToZeroOne) {
     UniformPoly* cube = loadFixture("cube.txt");
     EXPECT_DOUBLE_EQ(cube->morphT, 0.5);  // as built
-    struct Case { double in, out; };
+    struct Case {
+        double in, out;
+    };
     const Case cases[] = {{-0.2, 0}, {1.7, 1}, {0.25, 0.25}, {NAN, 0}, {1, 1}, {0, 0}};
     for (const Case& c : cases) {
         cube->setMorph(c.in);
@@ -72,8 +74,8 @@ TEST(Morph, CubeTrianglesShareTheirPointsAndRadiusTracksTheShape) {
     for (double end : {0.0, 1.0}) {
         cube->setMorph(end);
         for (int t = 0; t < 48; t += 2) {
-            EXPECT_NEAR(std::fabs(dot_vec(&coordOf(cube->morphNormsList, t), &coordOf(cube->morphNormsList, t + 1))),
-                        1, 1e-9);
+            EXPECT_NEAR(std::fabs(dot_vec(&coordOf(cube->morphNormsList, t), &coordOf(cube->morphNormsList, t + 1))), 1,
+                        1e-9);
         }
     }
     cube->setMorph(0);

@@ -78,7 +78,8 @@ TEST(Catalogue, FileNamesAndLoadingFromTheWorkingDirectoryOrAFolder) {
     EXPECT_EQ(catalogue.polys[1]->shapeTexCoords, catalogue.shapeTexCoords);
     PolyCatalogue elsewhere(1, "uniforms");
     EXPECT_EQ(elsewhere.getPoly(0)->numFaces, 4);
-    EXPECT_EQ(fatalReport("catalogueMissing", [] { PolyCatalogue three(3); }), "uniforms/pol003.txt : File open fail\n\n");
+    EXPECT_EQ(fatalReport("catalogueMissing", [] { PolyCatalogue three(3); }),
+              "uniforms/pol003.txt : File open fail\n\n");
 }
 
 // A malformed file: token edits on a fixture, optionally cut after `keep` tokens.
@@ -87,8 +88,8 @@ struct BadFile {
     const char* fixture;
     std::vector<std::pair<int, std::string>> edits;
     size_t keep;
-    const char* message;  // the reason after "<file> : "
-    bool endsLine;        // the reader's own checks end their reason with a newline
+    const char* message;      // the reason after "<file> : "
+    bool endsLine;            // the reader's own checks end their reason with a newline
     const char* before = "";  // warnings written ahead of the message
 };
 
@@ -127,21 +128,46 @@ TEST(Reader, MalformedFilesEndWithAClearMessage) {
         {"faceVertexHigh", TET, {{50, "4"}}, ALL, "vertex 4 of face 0 out of range", true},
         {"sideNoEdge", CUBE, {{76, "6"}, {77, "4"}}, ALL, "side 1 of face 0 (vertices 0 and 6) is no edge", true},
         {"vertexFaceHigh", TET, {{69, "4"}}, ALL, "face 4 of vertex 0 out of range", true},
-        {"edgeWithOneFace", TET, {{65, "2"}, {66, "0"}, {67, "1"}}, ALL,
-         "faceVertsList : ItemsList : getListItemsPtr : Range\n", false},
-        {"flatFace", TET, {{25, TET_V2}, {26, TET_V2.substr(1)}, {27, TET_V2}}, ALL,
-         "Uniform Poly Contruct, face normal\n", false},
+        {"edgeWithOneFace",
+         TET,
+         {{65, "2"}, {66, "0"}, {67, "1"}},
+         ALL,
+         "faceVertsList : ItemsList : getListItemsPtr : Range\n",
+         false},
+        {"flatFace",
+         TET,
+         {{25, TET_V2}, {26, TET_V2.substr(1)}, {27, TET_V2}},
+         ALL,
+         "Uniform Poly Contruct, face normal\n",
+         false},
         // The cube's four skew hexagons (Petrie polygons) as faces: every two share two sides.
-        {"petrieHexagons", "cube_petrie_hexagons.txt", {}, ALL,
-         "face numbering gives no unfolding tree: face 0 borders face 2 along two sides", true},
+        {"petrieHexagons",
+         "cube_petrie_hexagons.txt",
+         {},
+         ALL,
+         "face numbering gives no unfolding tree: face 0 borders face 2 along two sides",
+         true},
         {"crossedDualNeedsFour", CUBE, {{0, "18"}}, ALL, "crossed dual faces need four faces at every vertex", true},
         // Vertex 4 moved opposite vertex 0: the midpoint of edge 1 (0-4) falls on the centre.
-        {"inRadiusZero", CUBE, {{34, "-" + S}, {35, "-" + S}, {36, "-" + S}}, ALL,
-         "UniformPoly::genDualCoords : inRadius=0\n", false},
-        // Kites and flat quadrilaterals treated as crossed dual faces.
-        {"kitesNotCrossed", "rhombicuboctahedron.txt", {{0, "18"}}, ALL, "genDualCoords : 4gon expected to cross",
+        {"inRadiusZero",
+         CUBE,
+         {{34, "-" + S}, {35, "-" + S}, {36, "-" + S}},
+         ALL,
+         "UniformPoly::genDualCoords : inRadius=0\n",
          false},
-        {"flatDualFace", "tetrahemihexahedron.txt", {{0, "18"}}, ALL, "gen dual coords : face normal\n", false,
+        // Kites and flat quadrilaterals treated as crossed dual faces.
+        {"kitesNotCrossed",
+         "rhombicuboctahedron.txt",
+         {{0, "18"}},
+         ALL,
+         "genDualCoords : 4gon expected to cross",
+         false},
+        {"flatDualFace",
+         "tetrahemihexahedron.txt",
+         {{0, "18"}},
+         ALL,
+         "gen dual coords : face normal\n",
+         false,
          " 18 has (some) hemispherical faces\n"},
     };
     for (const BadFile& c : cases) {

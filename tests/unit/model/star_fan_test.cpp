@@ -14,8 +14,8 @@ TEST(StarFans, PentagramOutlineAndCrossingRadius) {
         std::vector<int> w = slotOf(p->faceVertsList, f);
         std::vector<int> outline = slotOf(p->sfanVertsList, f);
         // Walk w0 w1 w2 w3 w4 of {5/2} by angle: w0 w3 w1 w4 w2, crossings numbered on in between.
-        EXPECT_EQ(outline, (std::vector<int>{w[0], next, w[3], next + 1, w[1], next + 2, w[4], next + 3, w[2],
-                                             next + 4}))
+        EXPECT_EQ(outline,
+                  (std::vector<int>{w[0], next, w[3], next + 1, w[1], next + 2, w[4], next + 3, w[2], next + 4}))
             << f;
         next += 5;
         const Vector3& c = coordOf(p->faceCoordsList, f);

@@ -12,7 +12,8 @@ TEST(Truncation, CubeCounts) {
     EXPECT_EQ(cube->truVertFacesList->slotCount, V * k);
     ASSERT_EQ(cube->truFaceVertsList->slotCount, F + V);
     for (int f = 0; f < F; ++f) EXPECT_EQ(cube->truFaceVertsList->lists[f]->itemCount, 8);
-    for (int i = 0; i < V; ++i) EXPECT_EQ(slotOf(cube->truFaceVertsList, F + i), (std::vector<int>{3 * i, 3 * i + 1, 3 * i + 2}));
+    for (int i = 0; i < V; ++i)
+        EXPECT_EQ(slotOf(cube->truFaceVertsList, F + i), (std::vector<int>{3 * i, 3 * i + 1, 3 * i + 2}));
     EXPECT_EQ(slotOf(cube->truFaceVertsList, 6 + 2), (std::vector<int>{6, 7, 8}));
     EXPECT_EQ(cube->truFaceNormsList->slotCount, 72);
     for (int s = 0; s < 72; ++s) EXPECT_NEAR(vec_length(&coordOf(cube->truFaceNormsList, s)), 1, 1e-12) << s;
@@ -89,8 +90,9 @@ void expectConvexRims(UniformPoly* p) {
 }
 
 TEST(Truncation, CutFacesFollowTheirRimWhicheverWayTheVertexCyclesRun) {
-    for (const char* name : {"cube.txt", "cube_mixed_cycles.txt", "tetrahedron.txt", "tetrahemihexahedron.txt",
-                             "small_rhombihexahedron.txt", "small_stellated_dodecahedron.txt", "rhombicuboctahedron.txt"}) {
+    for (const char* name :
+         {"cube.txt", "cube_mixed_cycles.txt", "tetrahedron.txt", "tetrahemihexahedron.txt",
+          "small_rhombihexahedron.txt", "small_stellated_dodecahedron.txt", "rhombicuboctahedron.txt"}) {
         UniformPoly* p = loadFixture(name);
         expectRimWalk(p);
         expectConvexRims(p);

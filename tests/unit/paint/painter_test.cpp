@@ -2,11 +2,11 @@
 // edge it is on, and what it does where the only way on is back.
 #include <gtest/gtest.h>
 
+#include "base/helpers.h"
 #include "model/uniform_poly.h"
 #include "paint_test_support.h"
 #include "scenes/paint/paint_state.h"
 #include "scenes/paint/painter.h"
-#include "base/helpers.h"
 
 namespace {
 
@@ -40,7 +40,8 @@ TEST(Painter, StartsOnEdgeOneWhichIsNowBeingPainted) {
     EXPECT_EQ(s.painter.colour[0], 1.0f);
     EXPECT_EQ(s.painter.colour[1], 1.0f);
     EXPECT_EQ(s.painter.colour[2], 0.0f);
-    for (int e = 0; e < s.cube.numEdges; ++e) EXPECT_EQ(s.state.edgeState[e], e == 1 ? edgeBeingPainted : edgeUnpainted);
+    for (int e = 0; e < s.cube.numEdges; ++e)
+        EXPECT_EQ(s.state.edgeState[e], e == 1 ? edgeBeingPainted : edgeUnpainted);
 }
 
 // At a cube vertex with the edge it came by, one painted and one unpainted edge: eight draws
@@ -62,7 +63,7 @@ TEST(Painter, PrefersAnUnpaintedEdgeAndNeverTakesTheOneItCameBy) {
         taken[e == came ? 0 : e == painted ? 1 : 2] += 1;
     }
     EXPECT_EQ(taken[0], 0);
-    EXPECT_GT(taken[1], 25);   // about 78 expected
+    EXPECT_GT(taken[1], 25);  // about 78 expected
     EXPECT_LT(taken[1], 180);
     EXPECT_EQ(taken[1] + taken[2], draws);
 

@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <string>
 
+#include "base/helpers.h"
 #include "model/uniform_poly.h"
 #include "paint_test_support.h"
 #include "render/poly_renderable.h"
 #include "scenes/paint/painting.h"
-#include "base/helpers.h"
 
 namespace {
 

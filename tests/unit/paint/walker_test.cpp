@@ -2,11 +2,11 @@
 // back where they have another way on.
 #include <gtest/gtest.h>
 
+#include "base/helpers.h"
 #include "model/uniform_poly.h"
 #include "paint_test_support.h"
 #include "scenes/paint/walk_choice.h"
 #include "scenes/paint/walker.h"
-#include "base/helpers.h"
 
 TEST(Walker, StartsAtVertexZeroHeadingForVertexOneWithAFreshColourAndSpeed) {
     PaintModel cube;
@@ -70,8 +70,10 @@ TEST(Walker, TurnsBackOnlyWhereThatIsTheOnlyWayOn) {
         w.step(path);
         if (w.fromVertex == from) continue;
         ++visits[w.fromVertex];
-        if (w.fromVertex == 1) EXPECT_NE(w.toVertex, w.prevVertex);  // the middle has a way on
-        else EXPECT_EQ(w.toVertex, 1);                              // an end sends it back
+        if (w.fromVertex == 1)
+            EXPECT_NE(w.toVertex, w.prevVertex);  // the middle has a way on
+        else
+            EXPECT_EQ(w.toVertex, 1);  // an end sends it back
     }
     EXPECT_GT(visits[0], 10);
     EXPECT_GT(visits[2], 10);

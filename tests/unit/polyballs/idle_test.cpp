@@ -16,8 +16,8 @@ TEST(SceneAnimation, AngleTurnsAndWrapsOnlyAbove360) {
         double angle, speed, expected;
     };
     const Case cases[] = {
-        {0.0, 0.0, 0.0}, {10.0, 0.5, 10.5}, {359.5, 0.5, 360.0}, {360.0, 0.0, 360.0},
-        {359.75, 0.5, 0.25}, {360.0, 0.25, 0.25},
+        {0.0, 0.0, 0.0},     {10.0, 0.5, 10.5},   {359.5, 0.5, 360.0},
+        {360.0, 0.0, 360.0}, {359.75, 0.5, 0.25}, {360.0, 0.25, 0.25},
     };
     for (const Case& c : cases) EXPECT_EQ(turnAngle(c.angle, c.speed), c.expected) << c.angle << " + " << c.speed;
 }
@@ -28,7 +28,7 @@ TEST(SceneAnimation, AmountSwingsWithThePhaseWhichWrapsOnce) {
     };
     const Case cases[] = {
         {0.0, 0.1, 0.1},
-        {6.2, 0.05, 6.25},                 // not yet a full turn
+        {6.2, 0.05, 6.25},                  // not yet a full turn
         {6.25, 0.1, 6.35 - 6.28318530718},  // wraps
         {6.2, 7.0, 13.2 - 6.28318530718},   // reduced once only
     };

@@ -57,8 +57,8 @@ TEST_F(SceneKeys, OneKeyTogglesEveryShapeWithTheSameN) {
         std::vector<int> shapes;
     };
     const Case cases[] = {
-        {'3', {0}},          {'4', {1}},      {'5', {2, 3}},    {'6', {4}},
-        {'7', {5, 6, 7}},    {'8', {8, 9}},   {'9', {10, 11, 12}}, {'0', {13, 14}},
+        {'3', {0}},       {'4', {1}},    {'5', {2, 3}},       {'6', {4}},
+        {'7', {5, 6, 7}}, {'8', {8, 9}}, {'9', {10, 11, 12}}, {'0', {13, 14}},
     };
     for (const Case& c : cases) {
         tap(c.key);
@@ -78,12 +78,11 @@ TEST_F(SceneKeys, StyleKeysAndHeldSliderKeys) {
     const struct {
         int key;
         bool PolyRenderable::*flag;
-    } styles[] = {{'u', &PolyRenderable::styleU}, {'U', &PolyRenderable::styleD},
-                  {'m', &PolyRenderable::styleUD}, {'t', &PolyRenderable::styleUT},
-                  {'n', &PolyRenderable::styleUN}, {'M', &PolyRenderable::animateMorph},
-                  {'T', &PolyRenderable::animateTrunc}, {'N', &PolyRenderable::animateNet},
-                  {'w', &PolyRenderable::wireFrame}, {'y', &PolyRenderable::transparent},
-                  {'x', &PolyRenderable::textured}};
+    } styles[] = {
+        {'u', &PolyRenderable::styleU},       {'U', &PolyRenderable::styleD},     {'m', &PolyRenderable::styleUD},
+        {'t', &PolyRenderable::styleUT},      {'n', &PolyRenderable::styleUN},    {'M', &PolyRenderable::animateMorph},
+        {'T', &PolyRenderable::animateTrunc}, {'N', &PolyRenderable::animateNet}, {'w', &PolyRenderable::wireFrame},
+        {'y', &PolyRenderable::transparent},  {'x', &PolyRenderable::textured}};
     for (const auto& s : styles) {
         const bool before = r()->*s.flag;
         tap(s.key);
@@ -119,15 +118,14 @@ TEST_F(HoverSelection, StyleSwitchesPickTheirSheet) {
         int sheet;
     };
     const Case cases[] = {
-        {60, 533, 1},  // UNIF
-        {60, 513, 2},  // DUAL
-        {60, 485, 3},  // Unif Morph, on its check box
-        {60, 475, 3},  // ... and on its slider
-        {60, 441, 4},  // Unif Trunc
-        {60, 405, 5},  // Unif Net
-        {60, 300, 5},  // COLOR RESET: no switch, the sheet stays
-        {400, 300, 5},
-        {60, 525, 5},  // UNIF's lower border is outside it
+        {60, 533, 1},                 // UNIF
+        {60, 513, 2},                 // DUAL
+        {60, 485, 3},                 // Unif Morph, on its check box
+        {60, 475, 3},                 // ... and on its slider
+        {60, 441, 4},                 // Unif Trunc
+        {60, 405, 5},                 // Unif Net
+        {60, 300, 5},                 // COLOR RESET: no switch, the sheet stays
+        {400, 300, 5}, {60, 525, 5},  // UNIF's lower border is outside it
     };
     for (const Case& c : cases) {
         moveTo(c.x, c.y);
@@ -153,8 +151,8 @@ TEST_F(HoverSelection, HiddenPanelCannotChangeTheSheet) {
 
 TEST_F(HoverSelection, StyleSheetSelectorCyclesThroughNoneAndTheFive) {
     EXPECT_EQ(scene->shownStyleSheet(), nullptr);
-    Menu* expected[6] = {nullptr, &scene->styleUMenu, &scene->styleDMenu, &scene->styleUDMenu,
-                         &scene->styleUTMenu, &scene->styleUNMenu};
+    Menu* expected[6] = {
+        nullptr, &scene->styleUMenu, &scene->styleDMenu, &scene->styleUDMenu, &scene->styleUTMenu, &scene->styleUNMenu};
     for (int step = 1; step <= 6; ++step) {
         click(200, 587);
         EXPECT_EQ(scene->shownStyleSheet(), expected[step % 6]) << step;

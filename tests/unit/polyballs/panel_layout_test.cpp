@@ -151,8 +151,8 @@ TEST(PanelTable, EveryShapeHasOneFilterAndEverySheetMeetsItsSwitch) {
     ASSERT_EQ(shapes.size(), static_cast<size_t>(RENDER_SHAPES));
     for (int shape = 0; shape < RENDER_SHAPES; ++shape) EXPECT_EQ(shapes.count(shape), 1u) << shape;
 
-    const PanelRole switches[] = {PanelRole::Unif, PanelRole::Dual, PanelRole::UnifMorph,
-                                  PanelRole::UnifTrunc, PanelRole::UnifNet};
+    const PanelRole switches[] = {PanelRole::Unif, PanelRole::Dual, PanelRole::UnifMorph, PanelRole::UnifTrunc,
+                                  PanelRole::UnifNet};
     ASSERT_EQ(sheetPlaces().size(), std::size(switches));
     for (size_t sheet = 0; sheet < std::size(switches); ++sheet) {
         SCOPED_TRACE(sheetPlaces()[sheet].title);
@@ -178,13 +178,21 @@ TEST(PanelTable, EveryRowHasABindingOfItsKind) {
         SCOPED_TRACE(row.text);
         bool sliderBound = row.amount || row.sceneAmount;
         switch (row.kind) {
-            case PanelKind::LabelSlider: EXPECT_TRUE(sliderBound && !row.flag && !row.request); break;
-            case PanelKind::CheckSlider: EXPECT_TRUE(row.flag && row.amount && !row.request); break;
-            case PanelKind::Check: EXPECT_TRUE(row.flag && !sliderBound && !row.request); break;
+            case PanelKind::LabelSlider:
+                EXPECT_TRUE(sliderBound && !row.flag && !row.request);
+                break;
+            case PanelKind::CheckSlider:
+                EXPECT_TRUE(row.flag && row.amount && !row.request);
+                break;
+            case PanelKind::Check:
+                EXPECT_TRUE(row.flag && !sliderBound && !row.request);
+                break;
             case PanelKind::TypeCheck:
                 EXPECT_TRUE(!row.flag && !sliderBound && !row.request && row.shape >= 0);
                 break;
-            case PanelKind::Button: EXPECT_TRUE(row.request && !row.flag && !sliderBound); break;
+            case PanelKind::Button:
+                EXPECT_TRUE(row.request && !row.flag && !sliderBound);
+                break;
         }
     }
     ASSERT_EQ(sheetRows().size(), sheetPlaces().size());
@@ -194,13 +202,13 @@ TEST(PanelTable, EveryRowHasABindingOfItsKind) {
 // alpha pair by the build.
 std::vector<std::string> panelPictureNames() {
     namespace p = panelPicture;
-    std::vector<std::string> names = {
-        // shared, in their load order
-        p::slider, p::animate, p::faces, p::edges, p::verts, p::colorFaceThin, p::colorFace,
-        p::colorEdge, p::colorVert, p::shade2, p::shade3, p::colorF, p::colorFt, p::colorEv,
-        p::border29x16, p::border62x16, p::border128x16, p::border128x32,
-        // top row
-        p::mainMenu, p::styleSheet, p::font};
+    std::vector<std::string> names = {// shared, in their load order
+                                      p::slider, p::animate, p::faces, p::edges, p::verts, p::colorFaceThin,
+                                      p::colorFace, p::colorEdge, p::colorVert, p::shade2, p::shade3, p::colorF,
+                                      p::colorFt, p::colorEv, p::border29x16, p::border62x16, p::border128x16,
+                                      p::border128x32,
+                                      // top row
+                                      p::mainMenu, p::styleSheet, p::font};
     for (const PanelPlace& row : panelPlaces()) names.push_back(row.picture);
     for (const SheetPlace& sheet : sheetPlaces()) names.push_back(sheet.titlePicture);
     return names;
@@ -211,8 +219,7 @@ TEST(PanelTable, EveryPictureItNamesIsDrawn) {
     for (const std::string& name : panelPictureNames()) {
         EXPECT_TRUE(seen.insert(name).second) << name << " named twice";
         for (const char* half : {".tga", "a.tga"})
-            EXPECT_TRUE(std::filesystem::is_regular_file(std::string(ZV_DATA_DIR) + "/" + name + half))
-                << name << half;
+            EXPECT_TRUE(std::filesystem::is_regular_file(std::string(ZV_DATA_DIR) + "/" + name + half)) << name << half;
     }
 }
 
@@ -220,8 +227,8 @@ using PanelLayout = SceneTest;
 
 // The item a panel row asks for, bound where its row binds it.
 Expected expectedFor(const PanelRow& row, PolyBalls& s, PolyRenderable* p) {
-    Expected e{Check, row.text, row.x, row.y, row.width, row.height, row.key, row.decKey, row.incKey,
-               nullptr, nullptr, row.maxValue, 0};
+    Expected e{Check,      row.text,   row.x,   row.y,   row.width,    row.height, row.key,
+               row.decKey, row.incKey, nullptr, nullptr, row.maxValue, 0};
     switch (row.kind) {
         case PanelKind::LabelSlider:
             e.kind = LabelSlider;
@@ -232,8 +239,12 @@ Expected expectedFor(const PanelRow& row, PolyBalls& s, PolyRenderable* p) {
             e.bound = &(p->*row.flag);
             e.amount = &(p->*row.amount);
             break;
-        case PanelKind::Check: e.bound = &(p->*row.flag); break;
-        case PanelKind::TypeCheck: e.bound = &p->typeVisible[row.shape]; break;
+        case PanelKind::Check:
+            e.bound = &(p->*row.flag);
+            break;
+        case PanelKind::TypeCheck:
+            e.bound = &p->typeVisible[row.shape];
+            break;
         case PanelKind::Button:
             e.kind = Button;
             e.bound = &(s.*row.request);
@@ -271,12 +282,23 @@ TEST_F(PanelLayout, PanelItemsFollowTheTable) {
         // The scene keeps the items its operations touch.
         MenuItem* kept = nullptr;
         switch (rows[i].role) {
-            case PanelRole::Unif: kept = s.unifCheck; break;
-            case PanelRole::Dual: kept = s.dualCheck; break;
-            case PanelRole::UnifNet: kept = s.unifNet; break;
-            case PanelRole::UnifTrunc: kept = s.unifTrunc; break;
-            case PanelRole::UnifMorph: kept = s.unifMorph; break;
-            case PanelRole::None: continue;
+            case PanelRole::Unif:
+                kept = s.unifCheck;
+                break;
+            case PanelRole::Dual:
+                kept = s.dualCheck;
+                break;
+            case PanelRole::UnifNet:
+                kept = s.unifNet;
+                break;
+            case PanelRole::UnifTrunc:
+                kept = s.unifTrunc;
+                break;
+            case PanelRole::UnifMorph:
+                kept = s.unifMorph;
+                break;
+            case PanelRole::None:
+                continue;
         }
         EXPECT_EQ(kept, items[i]) << where;
     }
@@ -285,9 +307,8 @@ TEST_F(PanelLayout, PanelItemsFollowTheTable) {
 }
 
 // The rows of one style sheet, from its top row Y down.
-std::vector<Expected> sheetRows(const char* title, int y, bool* faces, bool* edges, bool* verts,
-                                ColourModes& m, int shadeStates, bool* animate, double* step,
-                                int animateKey) {
+std::vector<Expected> sheetRows(const char* title, int y, bool* faces, bool* edges, bool* verts, ColourModes& m,
+                                int shadeStates, bool* animate, double* step, int animateKey) {
     std::vector<Expected> rows = {
         {Label, title, 137, y, 128, 16, -1, -1, -1, nullptr, nullptr, 0, 0},
         {Cycle, "Shade", 137, y - 20, 128, 16, -1, -1, -1, &m.shade, nullptr, 0, shadeStates},
@@ -310,12 +331,12 @@ TEST_F(PanelLayout, StyleSheetsFollowTheTable) {
     const std::vector<Expected> sheets[5] = {
         sheetRows("Style U", 525, &p->drawFacesU, &p->drawEdgesU, &p->drawVertsU, p->modesU, 2, nullptr, nullptr, -1),
         sheetRows("Style D", 505, &p->drawFacesD, &p->drawEdgesD, &p->drawVertsD, p->modesD, 2, nullptr, nullptr, -1),
-        sheetRows("Style UD", 485, &p->drawFacesUD, &p->drawEdgesUD, &p->drawVertsUD, p->modesUD, 3,
-                  &p->animateMorph, &p->morphStep, 'M'),
-        sheetRows("Style UT", 449, &p->drawFacesUT, &p->drawEdgesUT, &p->drawVertsUT, p->modesUT, 2,
-                  &p->animateTrunc, &p->truncStep, 'T'),
-        sheetRows("Style UN", 413, &p->drawFacesUN, &p->drawEdgesUN, &p->drawVertsUN, p->modesUN, 2,
-                  &p->animateNet, &p->netStep, 'N'),
+        sheetRows("Style UD", 485, &p->drawFacesUD, &p->drawEdgesUD, &p->drawVertsUD, p->modesUD, 3, &p->animateMorph,
+                  &p->morphStep, 'M'),
+        sheetRows("Style UT", 449, &p->drawFacesUT, &p->drawEdgesUT, &p->drawVertsUT, p->modesUT, 2, &p->animateTrunc,
+                  &p->truncStep, 'T'),
+        sheetRows("Style UN", 413, &p->drawFacesUN, &p->drawEdgesUN, &p->drawVertsUN, p->modesUN, 2, &p->animateNet,
+                  &p->netStep, 'N'),
     };
     Menu* menus[5] = {&scene->styleUMenu, &scene->styleDMenu, &scene->styleUDMenu, &scene->styleUTMenu,
                       &scene->styleUNMenu};

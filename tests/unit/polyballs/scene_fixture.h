@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "model/poly_catalogue.h"
-#include "base/redraw.h"
-#include "scenes/polyballs/poly_balls.h"
 #include "base/app_state.h"
+#include "base/redraw.h"
 #include "base/report_log.h"
+#include "model/poly_catalogue.h"
+#include "scenes/polyballs/poly_balls.h"
 
 inline int redrawRequests = 0;
 inline void countRedraw() { ++redrawRequests; }
@@ -37,8 +37,7 @@ protected:
     void TearDown() override { delete scene; }
 
     static std::string reportPath() {
-        return std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-               ".report.txt";
+        return std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".report.txt";
     }
 
     PolyRenderable* r() const { return scene->renderable(); }

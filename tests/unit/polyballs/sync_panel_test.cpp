@@ -108,9 +108,8 @@ TEST_F(SyncPanel, ShadeDecidesBetweenOneAndTwoFaceColourSelectors) {
         bool twoColours;
     };
     const Case cases[] = {
-        {0, 0, false}, {0, 1, true},  {1, 0, false}, {1, 1, true},  {2, 0, false},
-        {2, 1, true},  {2, 2, false}, {3, 0, false}, {3, 1, true},  {4, 0, false},
-        {4, 1, true},
+        {0, 0, false}, {0, 1, true},  {1, 0, false}, {1, 1, true},  {2, 0, false}, {2, 1, true},
+        {2, 2, false}, {3, 0, false}, {3, 1, true},  {4, 0, false}, {4, 1, true},
     };
     for (const Case& c : cases) {
         modes[c.sheet]->shade = c.shade;

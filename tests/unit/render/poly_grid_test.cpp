@@ -1,11 +1,11 @@
 // The grid scene's bookkeeping, without a display: cells, styles, keys and explosions.
 #include <gtest/gtest.h>
 
+#include "base/app_state.h"
 #include "model/poly_catalogue.h"
 #include "render/poly_rend.h"
 #include "render/poly_renderable.h"
 #include "scenes/grid/poly_grid.h"
-#include "base/app_state.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <sstream>
 #include <string>
 
+#include "base/report_log.h"
 #include "model/poly_catalogue.h"
 #include "render/poly_rend.h"
 #include "render/poly_renderable.h"
-#include "base/report_log.h"
 #include "tests/support/fatal_report.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // Reset values and colour presets of a renderable.
 #include <gtest/gtest.h>
 
-#include "render/poly_renderable.h"
 #include "base/helpers.h"
+#include "render/poly_renderable.h"
 
 namespace {
 

@@ -26,9 +26,8 @@ TEST(SceneTable, FourScenesInKindOrderWithEveryCallback) {
         EXPECT_STREQ(entry.name, e.name);
         EXPECT_STREQ(entry.reportPrefix, e.prefix);
         EXPECT_EQ(std::strlen(entry.reportPrefix), 15u);
-        void (*callbacks[])(void*) = {entry.display3D, entry.display2D,   entry.keyDown, entry.keyUp, entry.mouseButton,
-                                      entry.mouseMotion, entry.reshape, entry.idle,    entry.timer,
-                                      entry.leave};
+        void (*callbacks[])(void*) = {entry.display3D,   entry.display2D, entry.keyDown, entry.keyUp, entry.mouseButton,
+                                      entry.mouseMotion, entry.reshape,   entry.idle,    entry.timer, entry.leave};
         EXPECT_NE(entry.create, nullptr) << e.name;
         EXPECT_NE(entry.describe, nullptr) << e.name;
         for (auto* callback : callbacks) EXPECT_NE(callback, nullptr) << e.name;
@@ -39,7 +38,11 @@ TEST(SceneTable, ErrorLinesTakeTheActiveScenesPrefix) {
     const struct {
         int scene;
         const char* prefix;
-    } cases[] = {{0, "Poly Balls   : "}, {1, "Solar System : "}, {2, "             : "}, {3, "             : "}, {7, "             : "}};
+    } cases[] = {{0, "Poly Balls   : "},
+                 {1, "Solar System : "},
+                 {2, "             : "},
+                 {3, "             : "},
+                 {7, "             : "}};
     for (const auto& c : cases) {
         activeScene = static_cast<SceneKind>(c.scene);
         EXPECT_STREQ(activeSceneReportPrefix(), c.prefix) << c.scene;

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "report_fixture.h"
 #include "base/command_line.h"
 #include "base/startup_report.h"
+#include "report_fixture.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ TEST(CommandLine, OptionsTable) {
         {{"/G", "/X1024", "/Y768"}, GameMode, 1024, 768, 24, 75, "1024x768:24@75"},
         {{"-x50", "-y5000"}, Window, 100, 2400, 24, 75, "100x2400:24@75"},
         {{"-x-640"}, Window, 640, 600, 24, 75, "640x600:24@75"},
-        {{"-x0800"}, Window, 100, 600, 24, 75, "100x600:24@75"},   // octal: reads 0
+        {{"-x0800"}, Window, 100, 600, 24, 75, "100x600:24@75"},  // octal: reads 0
         {{"-x0x400"}, Window, 1024, 600, 24, 75, "1024x600:24@75"},
         {{"-dw"}, Window, 800, 600, 24, 75, "800x600:24@75"},
         {{"-w", "-g"}, GameMode, 800, 600, 24, 75, "800x600:24@75"},
@@ -34,7 +34,7 @@ TEST(CommandLine, OptionsTable) {
         {{"-f"}, FullscreenDesktop, 800, 600, 24, 75, "800x600:24@75"},
         {{"-b32", "-v60"}, Window, 800, 600, 32, 60, "800x600:32@60"},
         {{"-b0", "-v999"}, Window, 800, 600, 1, 256, "800x600:1@256"},
-        {{"-x", "-y"}, Window, 800, 600, 24, 75, "800x600:24@75"},       // no number: unchanged
+        {{"-x", "-y"}, Window, 800, 600, 24, 75, "800x600:24@75"},           // no number: unchanged
         {{"-x640", "-x1280"}, Window, 1280, 600, 24, 75, "1280x600:24@75"},  // later wins
         {{"-x99999999999999999999999"}, Window, 3200, 600, 24, 75, "3200x600:24@75"},
         {{"-x-99999999999999999999999"}, Window, 3200, 600, 24, 75, "3200x600:24@75"},
@@ -43,7 +43,7 @@ TEST(CommandLine, OptionsTable) {
         {{"-x+1000"}, Window, 1000, 600, 24, 75, "1000x600:24@75"},
         {{"-"}, Window, 800, 600, 24, 75, "800x600:24@75"},
         {{"-x 1024", "-y\t 0x300"}, Window, 1024, 768, 24, 75, "1024x768:24@75"},  // %i skips blanks
-        {{"-x - 640"}, Window, 800, 600, 24, 75, "800x600:24@75"},  // but none after the sign
+        {{"-x - 640"}, Window, 800, 600, 24, 75, "800x600:24@75"},                 // but none after the sign
     };
     for (const Case& c : cases) {
         CommandLine line = parse(c.args);

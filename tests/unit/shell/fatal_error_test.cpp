@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "report_fixture.h"
 #include "base/fatal_error.h"
 #include "base/helpers.h"
 #include "base/make_array.h"
+#include "report_fixture.h"
 
 namespace {
 
@@ -18,13 +18,26 @@ TEST(FatalError, WritesItsPiecesWithoutSeparatorAndExitsWithZero) {
 }
 
 TEST(MakeArray1, RejectsEmptyLengthsAndZeroFills) {
-    EXPECT_EQ(fatalReport("len0", [] { int* p; MakeArray1(p, 0); }), "MakeArray1 len<1\n");
-    EXPECT_EQ(fatalReport("fill0", [] { char* p; MakeArray1(p, ' ', 0); }), "MakeArray1 len<1\n");
-    EXPECT_EQ(fatalReport("huge", [] {
-                  struct Kilobyte { char bytes[1024]; };
-                  Kilobyte* p;
-                  MakeArray1(p, 0x7fffffff);  // 2 TiB: no allocator hands that out
-              }),
+    EXPECT_EQ(fatalReport("len0",
+                          [] {
+                              int* p;
+                              MakeArray1(p, 0);
+                          }),
+              "MakeArray1 len<1\n");
+    EXPECT_EQ(fatalReport("fill0",
+                          [] {
+                              char* p;
+                              MakeArray1(p, ' ', 0);
+                          }),
+              "MakeArray1 len<1\n");
+    EXPECT_EQ(fatalReport("huge",
+                          [] {
+                              struct Kilobyte {
+                                  char bytes[1024];
+                              };
+                              Kilobyte* p;
+                              MakeArray1(p, 0x7fffffff);  // 2 TiB: no allocator hands that out
+                          }),
               "MakeArray1 calloc 1 fail\n");
     double* d = nullptr;
     MakeArray1(d, 5);
@@ -37,7 +50,9 @@ TEST(MakeArray1, RejectsEmptyLengthsAndZeroFills) {
 }
 
 TEST(Helpers, ClampAndToggle) {
-    struct Case { double in, lo, hi, out; };
+    struct Case {
+        double in, lo, hi, out;
+    };
     const Case cases[] = {{0.5, 0, 1, 0.5}, {-1, 0, 1, 0}, {2, 0, 1, 1}, {NAN, 0.25, 1, 0.25}, {1, 0, 1, 1}};
     for (const Case& c : cases) {
         double v = c.in;

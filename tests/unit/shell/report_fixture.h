@@ -10,8 +10,6 @@
 // Each test that checks report lines starts a fresh report file of its own.
 struct ScratchReport {
     std::string path;
-    explicit ScratchReport(const std::string& name) : path(name + ".report.txt") {
-        reportOpen(path.c_str());
-    }
+    explicit ScratchReport(const std::string& name) : path(name + ".report.txt") { reportOpen(path.c_str()); }
     std::string text() const { return readWholeFile(path); }
 };

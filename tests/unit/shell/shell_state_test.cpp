@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "report_fixture.h"
 #include "base/frame_meter.h"
 #include "base/gl_error_report.h"
 #include "base/globals.h"
 #include "base/message_box_layout.h"
+#include "report_fixture.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
+#include "base/helpers.h"
 #include "model/poly_catalogue.h"
 #include "render/poly_rend.h"
 #include "render/poly_renderable.h"
 #include "scenes/solar/body_looks.h"
-#include "base/helpers.h"
 #include "solar_catalogue.h"
 
 namespace {

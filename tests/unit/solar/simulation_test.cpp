@@ -3,10 +3,10 @@
 #include <cmath>
 #include <vector>
 
+#include "base/helpers.h"
 #include "scenes/solar/solar_simulation.h"
 #include "scenes/solar/solar_state.h"
 #include "scenes/solar/trail_ring.h"
-#include "base/helpers.h"
 
 namespace {
 
@@ -114,7 +114,9 @@ TEST(SolarSimulation, OneDayIsTwoStepsAndTheCameraFollowsTheInnerBodies) {
 }
 
 TEST(SolarSimulation, AnglesWrapOnceAboveAFullTurn) {
-    struct Case { double angle, delta, expected; } cases[] = {
+    struct Case {
+        double angle, delta, expected;
+    } cases[] = {
         {0, 0.2, 0.2}, {359.5, 0.5, 360}, {360, 0.5, 0.5}, {359.75, 0.5, 0.25}, {1000, 0, 640},
     };
     for (const Case& c : cases) {

@@ -4,11 +4,11 @@
 
 #include <vector>
 
+#include "base/app_state.h"
+#include "base/helpers.h"
 #include "render/poly_rend.h"
 #include "render/poly_renderable.h"
 #include "scenes/solar/solar_system.h"
-#include "base/app_state.h"
-#include "base/helpers.h"
 #include "solar_catalogue.h"
 #include "widgets/button_item.h"
 #include "widgets/check_item.h"
@@ -62,8 +62,7 @@ protected:
 TEST_F(SolarSceneTest, PanelStacksFiveItemsFromTheBottomLeftBoundToTheScene) {
     SolarSystem* s = newScene();
     ASSERT_EQ(s->menu.count, 5);
-    const MenuItem* expected[5] = {s->spinItem, s->starsItem, s->trailsItem, s->bodiesItem,
-                                   s->randomiseButton};
+    const MenuItem* expected[5] = {s->spinItem, s->starsItem, s->trailsItem, s->bodiesItem, s->randomiseButton};
     const int ys[5] = {5, 41, 77, 97, 117};
     const int heights[5] = {32, 32, 16, 16, 16};
     int i = 0;
@@ -107,16 +106,16 @@ TEST_F(SolarSceneTest, ClicksEditTheSceneSettings) {
     SolarSystem* s = newScene();
     click(s, 5 + 122, 48);  // right end of the Stars slider
     EXPECT_EQ(s->starCount, 8000);
-    click(s, 5 + 64, 12);   // middle of the Spin slider
+    click(s, 5 + 64, 12);  // middle of the Spin slider
     EXPECT_EQ(s->sceneSpinSpeed, 0.25);
-    click(s, 60, 29);       // Spin check box
-    click(s, 60, 65);       // Stars check box
-    click(s, 60, 85);       // Trails
-    click(s, 60, 105);      // Bodies
+    click(s, 60, 29);   // Spin check box
+    click(s, 60, 65);   // Stars check box
+    click(s, 60, 85);   // Trails
+    click(s, 60, 105);  // Bodies
     EXPECT_TRUE(s->sceneSpin);
     EXPECT_FALSE(s->showStars || s->showTrails || s->showBodies);
     EXPECT_FALSE(s->randomiseRequested);
-    click(s, 60, 125);      // Randomise
+    click(s, 60, 125);  // Randomise
     EXPECT_TRUE(s->randomiseRequested);
 }
 
@@ -158,8 +157,7 @@ TEST_F(SolarSceneTest, RandomisingLeavesMotionTrailsAndStarsAlone) {
     EXPECT_EQ(s->stars[100].x, star.x);
     EXPECT_EQ(s->stars[100].r, star.r);
     EXPECT_EQ(s->trailColours[4][0], trailRed);
-    for (int i = 0; i < s->bodyCount; ++i)
-        EXPECT_EQ(s->polyRends->getPolyRendPtr(i)->polySize, s->sizes[i]) << i;
+    for (int i = 0; i < s->bodyCount; ++i) EXPECT_EQ(s->polyRends->getPolyRendPtr(i)->polySize, s->sizes[i]) << i;
 }
 
 TEST_F(SolarSceneTest, TimerPressesRandomiseForTheNextPass) {

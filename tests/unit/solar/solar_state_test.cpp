@@ -11,7 +11,7 @@ TEST(InitialState, AppliesTheThreeTransformationsToTheStoredValues) {
     fillInitialState(gm, state);
 
     EXPECT_EQ(storedGm[0], 2.959122082855911e-4);
-    EXPECT_EQ(stored[3 * 3], -0.1842715634503033);            // the Earth's x as stored
+    EXPECT_EQ(stored[3 * 3], -0.1842715634503033);               // the Earth's x as stored
     EXPECT_EQ(stored[36 + 3 * 11 + 2], -2.642783683185157e-05);  // the massless body's vz
 
     EXPECT_EQ(gm[0], storedGm[0]);

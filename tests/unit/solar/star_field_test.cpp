@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "scenes/solar/star_field.h"
 #include "base/helpers.h"
+#include "scenes/solar/star_field.h"
 
 namespace {
 
@@ -29,9 +29,19 @@ TEST(StarField, StarsLieBetween10And25WithColoursFromTheirBrightness) {
 }
 
 TEST(StarField, DrawsTheCountRoundedUpAndNeverMoreThanThereAre) {
-    struct Case { double count; int drawn; } cases[] = {
-        {0, 0}, {-3, 0}, {0.25, 1}, {1, 1}, {2000, 2000}, {2000.5, 2001},
-        {7999.01, 8000}, {8000, 8000}, {9000, starTotal},
+    struct Case {
+        double count;
+        int drawn;
+    } cases[] = {
+        {0, 0},
+        {-3, 0},
+        {0.25, 1},
+        {1, 1},
+        {2000, 2000},
+        {2000.5, 2001},
+        {7999.01, 8000},
+        {8000, 8000},
+        {9000, starTotal},
         {std::numeric_limits<double>::quiet_NaN(), 0},
     };
     for (const Case& c : cases) EXPECT_EQ(starsToDraw(c.count, starTotal), c.drawn) << c.count;

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "tests/unit/shell/report_fixture.h"
-#include "tga_fixtures.h"
 #include "textures/tga/glyph_widths.h"
 #include "textures/tga/picture_loading.h"
+#include "tga_fixtures.h"
 
 namespace {
 
@@ -91,8 +91,8 @@ TEST(FontLoading, MeasuresGlyphWidthsAlongEachCellsScanLine) {
     EXPECT_EQ(loadFontInto(registry, "font", widths, recordUpload), 2);
     ASSERT_NE(widths, nullptr);
     for (int cell = 0; cell < fontGlyphCount; ++cell) EXPECT_EQ(widths[cell], lit[cell]) << cell;
-    EXPECT_EQ(widths[0], 0);   // black first pixel
-    EXPECT_EQ(widths[16], 16); // white across the whole cell
+    EXPECT_EQ(widths[0], 0);    // black first pixel
+    EXPECT_EQ(widths[16], 16);  // white across the whole cell
     ASSERT_EQ(uploads.size(), 1u);
 
     std::string expected = "Color Texture : font.tga  256x64\n";

@@ -27,7 +27,7 @@ inline Bytes colourTga(int width, int height, const Bytes& bgr) {
 // An 8-bit colour-mapped alpha file: header, a 768-byte grey map, then the alpha bytes.
 inline Bytes alphaTga(int width, int height, const Bytes& alpha) {
     Bytes file = tgaHeader(width, height, 1, 8);
-    file[1] = 1;   // colour map: 256 entries of 24 bits
+    file[1] = 1;  // colour map: 256 entries of 24 bits
     file[6] = 1;
     file[7] = 24;
     for (int i = 0; i < 256; ++i) file.insert(file.end(), 3, static_cast<unsigned char>(i));

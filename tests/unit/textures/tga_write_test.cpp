@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "tests/unit/shell/report_fixture.h"
-#include "tga_fixtures.h"
 #include "textures/tga/tga_file.h"
+#include "tga_fixtures.h"
 
 namespace {
 

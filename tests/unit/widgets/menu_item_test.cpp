@@ -74,7 +74,10 @@ TEST_F(MenuItemTest, ButtonEventsUseTheLastMotionPosition) {
 }
 
 TEST_F(MenuItemTest, EdgesAreOutside) {
-    struct Case { int x, y; bool inside; };
+    struct Case {
+        int x, y;
+        bool inside;
+    };
     const Case cases[] = {
         {100, 208, false}, {101, 208, true}, {227, 208, true}, {228, 208, false},
         {150, 200, false}, {150, 201, true}, {150, 215, true}, {150, 216, false},

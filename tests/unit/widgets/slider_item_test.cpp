@@ -26,8 +26,8 @@ struct KnobCase {
 
 TEST_F(SliderTest, KnobPositionWritesTheValueAndEndsReleaseTheKeyRepeat) {
     const KnobCase cases[] = {
-        {6, 0.0, 6, true, true},     {122, 0.5, 122, true, true}, {64, 0.25, 64, true, true},
-        {5, 0.0, 6, false, true},    {-40, 0.0, 6, false, true},  {123, 0.5, 122, true, false},
+        {6, 0.0, 6, true, true},      {122, 0.5, 122, true, true}, {64, 0.25, 64, true, true},
+        {5, 0.0, 6, false, true},     {-40, 0.0, 6, false, true},  {123, 0.5, 122, true, false},
         {128, 0.5, 122, true, false},
     };
     for (const KnobCase& c : cases) {
@@ -78,8 +78,10 @@ TEST_F(SliderTest, OutOfRangeValuesPlaceTheKnobAtAnEndWithoutChangingTheVariable
         s.tick();
         EXPECT_DOUBLE_EQ(s.current, c.current) << c.bound;
         EXPECT_EQ(s.knobX, c.knobX) << c.bound;
-        if (c.bound == c.bound) EXPECT_EQ(v, c.bound);  // NaN compares unequal to itself
-        else EXPECT_NE(v, v);
+        if (c.bound == c.bound)
+            EXPECT_EQ(v, c.bound);  // NaN compares unequal to itself
+        else
+            EXPECT_NE(v, v);
     }
 
     value = 0.9;  // the owner writes above the maximum
@@ -107,8 +109,8 @@ TEST_F(SliderTest, HeldKeysMoveOnePixelPerTickAndStopAtTheEnds) {
         EXPECT_NEAR(value, valueAt(knob), 1e-12);
         slider.tick();
     }
-    EXPECT_FALSE(slider.incHeld);   // the end released the repeat
-    EXPECT_EQ(slider.keyHeld, 1);   // the key itself is still down
+    EXPECT_FALSE(slider.incHeld);  // the end released the repeat
+    EXPECT_EQ(slider.keyHeld, 1);  // the key itself is still down
     EXPECT_DOUBLE_EQ(value, 0.5);
     keyEvent(slider, 'x', 1);
     EXPECT_EQ(slider.keyHeld, 0);
@@ -137,7 +139,7 @@ TEST_F(SliderTest, WhileOneKeyIsHeldTheOtherIsIgnored) {
     EXPECT_TRUE(slider.incHeld);
     EXPECT_GE(slider.knobX, 65);  // never back towards the minimum
     const int before = slider.knobX;
-    keyEvent(slider, 'z', 1);     // releasing the ignored key frees nothing
+    keyEvent(slider, 'z', 1);  // releasing the ignored key frees nothing
     EXPECT_TRUE(slider.incHeld);
     EXPECT_EQ(slider.keyHeld, 1);
     slider.tick();
@@ -173,7 +175,7 @@ TEST_F(SliderTest, PressInsideJumpsToThePointerAndDraggingOffEndsTheDrag) {
 
     moveTo(slider, 10 + 30, 25);  // the knob follows while the button is held
     EXPECT_DOUBLE_EQ(value, valueAt(30));
-    moveTo(slider, 10 + 2, 25);   // the knob stops at the end of the track
+    moveTo(slider, 10 + 2, 25);  // the knob stops at the end of the track
     EXPECT_EQ(slider.knobX, 6);
     EXPECT_DOUBLE_EQ(value, 0.0);
 
@@ -185,7 +187,7 @@ TEST_F(SliderTest, PressInsideJumpsToThePointerAndDraggingOffEndsTheDrag) {
     EXPECT_DOUBLE_EQ(value, 0.0);
 
     press(slider);
-    release(slider);              // a click is only a jump, it triggers no action
+    release(slider);  // a click is only a jump, it triggers no action
     EXPECT_DOUBLE_EQ(value, valueAt(90));
     moveTo(slider, 10 + 40, 28);  // released: motion moves nothing
     EXPECT_DOUBLE_EQ(value, valueAt(90));
@@ -195,10 +197,10 @@ TEST_F(SliderTest, PressInsideJumpsToThePointerAndDraggingOffEndsTheDrag) {
 struct DragExit {
     const char* what;
     bool pressed;
-    int fromX;       // where the button went down, relative to the slider's x
-    int toX, toY;    // the next pointer position, in overlay pixels
-    double value;    // the variable afterwards
-    bool dragging;   // the press still held by the slider
+    int fromX;      // where the button went down, relative to the slider's x
+    int toX, toY;   // the next pointer position, in overlay pixels
+    double value;   // the variable afterwards
+    bool dragging;  // the press still held by the slider
 };
 
 // However far the pointer jumps in one motion event, a drag leaving past an end sets that end and

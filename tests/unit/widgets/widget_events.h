@@ -34,8 +34,10 @@ protected:
     static void keyEvent(MenuItem& item, int key, int state) {
         appState->key = key;
         appState->keyState = state;
-        if (state < 0) item.keyDown();
-        else item.keyUp();
+        if (state < 0)
+            item.keyDown();
+        else
+            item.keyUp();
     }
 };
 
