@@ -97,7 +97,7 @@ public:
     IntList* truFaceVertsList = nullptr;
 
 private:
-    // Reading (poly_file_reader.cpp / uniform_poly_read.cpp).
+    // Reading (uniform_poly.cpp, over the tokens of poly_file_reader.cpp).
     void readHeader(PolyFileReader& in);
     void readTypes(PolyFileReader& in);
     void readVertCoords(PolyFileReader& in);

@@ -2,7 +2,7 @@
 
 #include "base/helpers.h"
 
-void drawBodyLook(BodySpin* spin, double* size) {
+void pickBodyLook(BodySpin* spin, double* size) {
     spin->spinAngle = randomIn(0.0, 360.0);
     spin->spinRate = randomIn(0.0, 4.0);
     for (int k = 0; k < 3; ++k) spin->spinAxis[k] = randomIn(-1.0, 1.0);

@@ -7,9 +7,9 @@ struct BodySpin {
     double spinAxis[3];  // not normalised
 };
 
-// Draws, in this order, the angle (0..360), the rate (0..4), the three axis components (-1..1)
+// Picks at random, in this order, the angle (0..360), the rate (0..4), the three axis components (-1..1)
 // and the drawn size (0.04..0.15).
-void drawBodyLook(BodySpin* spin, double* size);
+void pickBodyLook(BodySpin* spin, double* size);
 
 // angle += delta; above 360 it drops by 360 once (exactly 360 stays).
 void turnAngle(double* angle, double delta);

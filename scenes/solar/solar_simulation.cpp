@@ -13,14 +13,14 @@ void SolarSimulation::setupBodies() {
     stepSize = 0.5;
     MakeArray1(spins, bodyCount);
     MakeArray1(sizes, bodyCount);
-    drawBodyLooks();
+    pickBodyLooks();
     MakeArray1(gm, bodyCount);
     MakeArray1(initialState, stateSize);
     fillInitialState(gm, initialState);
 }
 
-void SolarSimulation::drawBodyLooks() {
-    for (int i = 0; i < bodyCount; ++i) drawBodyLook(&spins[i], &sizes[i]);
+void SolarSimulation::pickBodyLooks() {
+    for (int i = 0; i < bodyCount; ++i) pickBodyLook(&spins[i], &sizes[i]);
 }
 
 void SolarSimulation::setupIntegrator() { integrator = new RKIntegrator(stateSize, stepSize, gm, gravityDerivative); }

@@ -13,8 +13,8 @@ public:
 
     // Spins and sizes of every body, then the masses and the initial state.
     void setupBodies();
-    // Redraws every body's spin and size as setupBodies does; nothing else changes.
-    void drawBodyLooks();
+    // Picks every body's spin and size at random again, as setupBodies does; nothing else changes.
+    void pickBodyLooks();
     void setupIntegrator();
     void setupStars();
     // Every ring entry a copy of the initial state, then a trail colour per body.

@@ -41,7 +41,7 @@ void SolarSystem::mouseButton() {
 void SolarSystem::mouseMotion() { menuMouseMotion(&menu); }
 
 void SolarSystem::randomiseBodies() {
-    drawBodyLooks();
+    pickBodyLooks();
     renewBodyRends(polyRends, sizes);
 }
 

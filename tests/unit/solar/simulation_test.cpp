@@ -146,7 +146,7 @@ TEST(SolarSimulation, BodyLooksAndTrailColoursStayInTheirRanges) {
             for (double a : s.spinAxis) EXPECT_TRUE(a >= -1 && a <= 1);
             EXPECT_TRUE(sim.sizes[i] >= 0.04 && sim.sizes[i] <= 0.15);
         }
-        sim.drawBodyLooks();
+        sim.pickBodyLooks();
     }
     for (int i = 0; i < sim.bodyCount; ++i) {
         const double* c = sim.trailColours[i];
