@@ -21,15 +21,15 @@ constexpr double EXPLODE_END = 160;
 
 }  // namespace
 
-PolyGrid::PolyGrid(AppState* app_, PolyCatalogue* catalogue_) : app(app_), catalogue(catalogue_) {
+PolyGrid::PolyGrid(AppState* app_, PolyCatalogue* catalogue_)
+    : polyRends(catalogue_, GRID_CELLS), app(app_), catalogue(catalogue_) {
     seedRandom(startSeed());
-    polyRends = new PolyRend(catalogue, GRID_CELLS);
-    polyRends->createEntry(0, 0);
-    polyRends->setActive(0);
-    polyRends->setAxis(0);
+    polyRends.createEntry(0, 0);
+    polyRends.setActive(0);
+    polyRends.setAxis(0);
     for (int i = 0; i < GRID_CELLS; ++i) {
-        polyRends->createEntry(i, randomInt() % MODEL_DRAW);
-        PolyRenderable* r = polyRends->getPolyRendPtr(i);
+        polyRends.createEntry(i, randomInt() % MODEL_DRAW);
+        PolyRenderable* r = polyRends.getPolyRendPtr(i);
         r->reset();
         r->randomColours();
         r->polySize = 0.2;
@@ -66,7 +66,7 @@ void PolyGrid::display3D() {
         glTranslatef(static_cast<float>(i % GRID_SIDE - 2), static_cast<float>(i / GRID_SIDE - 2), 0);
         glRotatef(static_cast<float>(2 * gridAngle), 0, -1, -1);
         glRotatef(static_cast<float>(gridAngle), -1, 0, -1);
-        polyRends->getPolyRendPtr(i)->render();
+        polyRends.getPolyRendPtr(i)->render();
         glPopMatrix();
     }
     glPopMatrix();
@@ -81,7 +81,7 @@ void PolyGrid::keyDown() {
 
 void PolyGrid::showUniform() {
     for (int i = 0; i < GRID_CELLS; ++i) {
-        PolyRenderable* r = polyRends->getPolyRendPtr(i);
+        PolyRenderable* r = polyRends.getPolyRendPtr(i);
         r->unitSphere = false;
         r->styleU = true;
         r->styleD = false;
@@ -92,7 +92,7 @@ void PolyGrid::showUniform() {
 // A model with faces through its centre has no drawable dual: its cell goes blank.
 void PolyGrid::showDual() {
     for (int i = 0; i < GRID_CELLS; ++i) {
-        PolyRenderable* r = polyRends->getPolyRendPtr(i);
+        PolyRenderable* r = polyRends.getPolyRendPtr(i);
         r->unitSphere = true;
         r->styleU = false;
         r->styleD = true;
@@ -131,12 +131,12 @@ void PolyGrid::step() {
 
 // The replacement keeps the colours, sizes and visibility of the model it replaces.
 void PolyGrid::advanceExplosion(int cell) {
-    PolyRenderable* r = polyRends->getPolyRendPtr(cell);
+    PolyRenderable* r = polyRends.getPolyRendPtr(cell);
     r->explode += EXPLODE_STEP;
     if (r->explode > EXPLODE_END) {
         r->explode = 0;
         exploding[cell] = 0;
-        polyRends->setEntryModel(cell, randomInt() % MODEL_DRAW);
+        polyRends.setEntryModel(cell, randomInt() % MODEL_DRAW);
         pickGridStyle(r);
     }
 }

@@ -4,9 +4,10 @@
 // uniform or its dual form.
 #include <iosfwd>
 
+#include "render/poly_rend.h"
+
 struct AppState;
 class PolyCatalogue;
-class PolyRend;
 class PolyRenderable;
 
 constexpr int GRID_SIDE = 5;
@@ -39,7 +40,7 @@ public:
     void showUniform();
     void showDual();
 
-    PolyRend* polyRends;
+    PolyRend polyRends;  // slot i draws cell i
     AppState* app;
     PolyCatalogue* catalogue;
     double gridAngle = 0;

@@ -8,7 +8,7 @@
 void PolyGrid::describe(std::ostream& out) const {
     for (int i = 0; i < GRID_CELLS; ++i) {
         out << "cell " << i << ' ';
-        describeRenderable(out, *polyRends->getPolyRendPtr(i));
+        describeRenderable(out, *polyRends.getPolyRendPtr(i));
         out << " exploding " << exploding[i] << '\n';
     }
 }

@@ -43,7 +43,7 @@ void SolarSystem::drawBodies() {
         glPushMatrix();
         glTranslatef(static_cast<float>(p[0]), static_cast<float>(p[1]), static_cast<float>(p[2]));
         glRotated(spin.spinAngle, spin.spinAxis[0], spin.spinAxis[1], spin.spinAxis[2]);
-        polyRends->getPolyRendPtr(i)->render();
+        polyRends.getPolyRendPtr(i)->render();
         glPopMatrix();
     }
 }

@@ -9,14 +9,15 @@
 #include "base/test_hooks.h"
 #include "render/poly_rend.h"
 #include "scenes/solar/body_looks.h"
+#include "scenes/solar/solar_state.h"
 #include "widgets/button_item.h"
 #include "widgets/release_held.h"
 
-SolarSystem::SolarSystem(AppState* app, PolyCatalogue* catalogue) : app(app), catalogue(catalogue) {
+SolarSystem::SolarSystem(AppState* app, PolyCatalogue* catalogue)
+    : app(app), catalogue(catalogue), polyRends(catalogue, solarBodyCount) {
     seedRandom(startSeed());
     setupBodies();
-    polyRends = new PolyRend(catalogue, bodyCount);
-    createBodyRends(polyRends, sizes);
+    createBodyRends(&polyRends, sizes);
     sceneSpinAngle = 0;
     sceneSpinSpeed = 0.2;
     sceneSpin = false;
@@ -42,7 +43,7 @@ void SolarSystem::mouseMotion() { menuMouseMotion(&menu); }
 
 void SolarSystem::randomiseBodies() {
     pickBodyLooks();
-    renewBodyRends(polyRends, sizes);
+    renewBodyRends(&polyRends, sizes);
 }
 
 void SolarSystem::idleStep() {

@@ -3,6 +3,7 @@
 // field, and a five-item panel: Spin, Stars, Trails, Bodies and Randomise.
 #include <iosfwd>
 
+#include "render/poly_rend.h"
 #include "scenes/solar/solar_simulation.h"
 #include "widgets/menu.h"
 
@@ -11,7 +12,6 @@ class ButtonItem;
 class CheckItem;
 class CheckSliderItem;
 class PolyCatalogue;
-class PolyRend;
 
 class SolarSystem : public SolarSimulation {
 public:
@@ -42,7 +42,7 @@ public:
 
     AppState* app;
     PolyCatalogue* catalogue;
-    PolyRend* polyRends = nullptr;  // owned; slot i draws body i
+    PolyRend polyRends;  // slot i draws body i
     bool showBodies = true;
     bool showTrails = true;
     bool showStars = true;

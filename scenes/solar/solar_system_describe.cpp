@@ -7,9 +7,9 @@
 
 void SolarSystem::describe(std::ostream& out) const {
     out << "layers " << showBodies << ' ' << showTrails << ' ' << showStars << '\n';
-    for (int i = 0; i < polyRends->getCount(); ++i) {
+    for (int i = 0; i < polyRends.getCount(); ++i) {
         out << "body " << i << ' ';
-        describeRenderable(out, *polyRends->getPolyRendPtr(i));
+        describeRenderable(out, *polyRends.getPolyRendPtr(i));
         out << '\n';
     }
 }

@@ -14,14 +14,14 @@ PolyCatalogue* gridCatalogue() {
     return loaded;
 }
 
-PolyRenderable* cell(PolyGrid& g, int i) { return g.polyRends->getPolyRendPtr(i); }
+PolyRenderable* cell(PolyGrid& g, int i) { return g.polyRends.getPolyRendPtr(i); }
 
 TEST(PolyGrid, StartsWithTwentyFiveSmallShadedCells) {
     AppState app;
     PolyGrid grid(&app, gridCatalogue());
-    EXPECT_EQ(grid.polyRends->getCount(), 25);
-    EXPECT_EQ(grid.polyRends->activeSlot, 0);
-    EXPECT_EQ(grid.polyRends->axisSlot, 0);
+    EXPECT_EQ(grid.polyRends.getCount(), 25);
+    EXPECT_EQ(grid.polyRends.activeSlot, 0);
+    EXPECT_EQ(grid.polyRends.axisSlot, 0);
     EXPECT_EQ(grid.gridAngle, 0.0);
     int duals = 0;
     for (int i = 0; i < 25; ++i) {
@@ -47,7 +47,7 @@ TEST(PolyGrid, StartsWithTwentyFiveSmallShadedCells) {
 TEST(PolyGrid, DualKeyHidesCellsWithFacesThroughTheCentreUntilUniformKey) {
     AppState app;
     PolyGrid grid(&app, gridCatalogue());
-    grid.polyRends->setEntryModel(7, 3);  // the tetrahemihexahedron
+    grid.polyRends.setEntryModel(7, 3);  // the tetrahemihexahedron
     app.key = 'd';
     grid.keyDown();
     for (int i = 0; i < 25; ++i) {

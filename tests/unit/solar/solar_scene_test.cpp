@@ -53,7 +53,7 @@ protected:
         for (int i = 0; i < scene->bodyCount; ++i) {
             v.push_back(scene->sizes[i]);
             v.push_back(scene->spins[i].spinRate);
-            v.push_back(scene->polyRends->getPolyRendPtr(i)->modelIndex);
+            v.push_back(scene->polyRends.getPolyRendPtr(i)->modelIndex);
         }
         return v;
     }
@@ -157,7 +157,7 @@ TEST_F(SolarSceneTest, RandomisingLeavesMotionTrailsAndStarsAlone) {
     EXPECT_EQ(s->stars[100].x, star.x);
     EXPECT_EQ(s->stars[100].r, star.r);
     EXPECT_EQ(s->trailColours[4][0], trailRed);
-    for (int i = 0; i < s->bodyCount; ++i) EXPECT_EQ(s->polyRends->getPolyRendPtr(i)->polySize, s->sizes[i]) << i;
+    for (int i = 0; i < s->bodyCount; ++i) EXPECT_EQ(s->polyRends.getPolyRendPtr(i)->polySize, s->sizes[i]) << i;
 }
 
 TEST_F(SolarSceneTest, TimerPressesRandomiseForTheNextPass) {
