@@ -64,8 +64,9 @@ struct PlaneFrame {
 PlaneFrame faceZeroFrame(const UniformPoly& poly) {
     PlaneFrame frame;
     frame.origin = *asVector3(poly.faceCoordsList->getListItemsPtr(0));
-    const Vector3& first = *asVector3(poly.vertCoordsList->getListItemsPtr(poly.faceVertsList->getListItemsPtr(0)[0]));
-    unit_dir(&frame.origin, &first, &frame.x);
+    const int* walk = poly.faceVertsList->getListItemsPtr(0);
+    unit_dir(asVector3(poly.vertCoordsList->getListItemsPtr(walk[0])), asVector3(poly.vertCoordsList->getListItemsPtr(walk[1])),
+             &frame.x);
     cross_vec(asVector3(poly.faceOutNormsList->getListItemsPtr(0)), &frame.x, &frame.y);
     normalise_vec(&frame.y);
     return frame;

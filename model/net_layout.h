@@ -23,8 +23,8 @@ struct NetPoint {
     double x, y;
 };
 
-// The flat net in the plane of face 0: origin at that face's centre, x towards its first vertex,
-// y a quarter turn on, seen from the side its outward direction points to.
+// The flat net in the plane of face 0: origin at that face's centre, x along its first side (first
+// vertex to second), y a quarter turn on, seen from the side its outward direction points to.
 struct FlatNet {
     std::vector<int> parent;                      // by face; -1 for face 0
     std::vector<int> hingeEdge;                   // by face; -1 for face 0
