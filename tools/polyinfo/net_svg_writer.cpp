@@ -1,7 +1,7 @@
 // The page: a label in the top-left corner, then every face of the flat net as a filled polygon
 // (a star face as its visible outline) carrying data-face and data-parent (-1 for face 0), then
 // the edges as lines: each fold (hinge) once, dashed, and each cut edge solid on both faces it
-// bounds; with tabs, a trapezium outside one of the two copies of every cut edge, on the face
+// bounds, each line with the face whose side it is (data-face; a fold: the child's) and its edge; with tabs, a trapezium outside one of the two copies of every cut edge, on the face
 // with the lower number. The net is turned square to the page, or to whichever of 36 directions
 // lets it print at least 5% larger.
 #include "net_svg_writer.h"
@@ -184,8 +184,10 @@ void writeLines(const NetPage& page, const Placement& place, std::FILE* out) {
     std::fprintf(out, "</g>\n<g stroke=\"#000000\" stroke-width=\"0.3\" stroke-linecap=\"round\">\n");
     for (const Side& side : page.sides) {
         NetPoint a = place.map(side.a), b = place.map(side.b);
-        std::fprintf(out, "<line class=\"%s\" data-edge=\"%d\" x1=\"%.3f\" y1=\"%.3f\" x2=\"%.3f\" y2=\"%.3f\"%s/>\n",
-                     side.fold ? "fold" : "cut", side.edge, a.x, a.y, b.x, b.y,
+        std::fprintf(out,
+                     "<line class=\"%s\" data-face=\"%d\" data-edge=\"%d\" x1=\"%.3f\" y1=\"%.3f\" x2=\"%.3f\" "
+                     "y2=\"%.3f\"%s/>\n",
+                     side.fold ? "fold" : "cut", side.face, side.edge, a.x, a.y, b.x, b.y,
                      side.fold ? " stroke-dasharray=\"1.5 1\"" : "");
     }
     std::fprintf(out, "</g>\n");
