@@ -30,7 +30,8 @@ NetMotion childMotion(const UniformPoly& poly, const NetMotion& parent, const Ne
     NetMotion out;
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
-            out.turn[i][j] = parent.turn[i][0] * own[0][j] + parent.turn[i][1] * own[1][j] + parent.turn[i][2] * own[2][j];
+            out.turn[i][j] =
+                parent.turn[i][0] * own[0][j] + parent.turn[i][1] * own[1][j] + parent.turn[i][2] * own[2][j];
     out.shift = parent.apply(ownShift);
     return out;
 }
@@ -65,8 +66,8 @@ PlaneFrame faceZeroFrame(const UniformPoly& poly) {
     PlaneFrame frame;
     frame.origin = *asVector3(poly.faceCoordsList->getListItemsPtr(0));
     const int* walk = poly.faceVertsList->getListItemsPtr(0);
-    unit_dir(asVector3(poly.vertCoordsList->getListItemsPtr(walk[0])), asVector3(poly.vertCoordsList->getListItemsPtr(walk[1])),
-             &frame.x);
+    unit_dir(asVector3(poly.vertCoordsList->getListItemsPtr(walk[0])),
+             asVector3(poly.vertCoordsList->getListItemsPtr(walk[1])), &frame.x);
     cross_vec(asVector3(poly.faceOutNormsList->getListItemsPtr(0)), &frame.x, &frame.y);
     normalise_vec(&frame.y);
     return frame;
@@ -75,7 +76,8 @@ PlaneFrame faceZeroFrame(const UniformPoly& poly) {
 std::vector<NetPoint> placedPoints(const DoubleList* coords, const int* indices, int count, const NetMotion& motion,
                                    const PlaneFrame& frame) {
     std::vector<NetPoint> out;
-    for (int k = 0; k < count; ++k) out.push_back(frame.project(motion.apply(*asVector3(coords->getListItemsPtr(indices[k])))));
+    for (int k = 0; k < count; ++k)
+        out.push_back(frame.project(motion.apply(*asVector3(coords->getListItemsPtr(indices[k])))));
     return out;
 }
 

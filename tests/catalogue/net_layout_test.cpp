@@ -42,7 +42,8 @@ NetFaults checkFlatNet(const UniformPoly& poly) {
         const int parent = net.parent[f];
         if (parent < 0) continue;
         const int* ends = poly.edgeVertsList->getListItemsPtr(net.hingeEdge[f]);
-        Vector3 a = placed(motions[f], poly.vertCoordsList, ends[0]), b = placed(motions[f], poly.vertCoordsList, ends[1]);
+        Vector3 a = placed(motions[f], poly.vertCoordsList, ends[0]),
+                b = placed(motions[f], poly.vertCoordsList, ends[1]);
         Vector3 pa = placed(motions[parent], poly.vertCoordsList, ends[0]);
         Vector3 pb = placed(motions[parent], poly.vertCoordsList, ends[1]);
         if (vec_dist(&a, &pa) > 1e-9 || vec_dist(&b, &pb) > 1e-9) ++faults.splitHinges;

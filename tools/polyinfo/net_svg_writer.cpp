@@ -1,9 +1,9 @@
 // The page: a label in the top-left corner, then every face of the flat net as a filled polygon
 // (a star face as its visible outline) carrying data-face and data-parent (-1 for face 0), then
 // the edges as lines: each fold (hinge) once, dashed, and each cut edge solid on both faces it
-// bounds, each line with the face whose side it is (data-face; a fold: the child's) and its edge; with tabs, a trapezium outside one of the two copies of every cut edge, on the face
-// with the lower number. The net is turned square to the page, or to whichever of 36 directions
-// lets it print at least 5% larger.
+// bounds, each line with the face whose side it is (data-face; a fold: the child's) and its edge; with tabs, a
+// trapezium outside one of the two copies of every cut edge, on the face with the lower number. The net is turned
+// square to the page, or to whichever of 36 directions lets it print at least 5% larger.
 #include "net_svg_writer.h"
 
 #include <algorithm>
@@ -29,7 +29,7 @@ struct Side {
 
 struct NetPage {
     FlatNet net;
-    std::vector<Side> sides;                 // every side drawn: folds once, cut edges per face
+    std::vector<Side> sides;  // every side drawn: folds once, cut edges per face
     std::vector<std::vector<NetPoint>> tabs;
 };
 
@@ -145,10 +145,14 @@ Placement bestPlacement(const std::vector<NetPoint>& points) {
 std::string xmlText(const std::string& text) {
     std::string out;
     for (char c : text) {
-        if (c == '&') out += "&amp;";
-        else if (c == '<') out += "&lt;";
-        else if (c == '>') out += "&gt;";
-        else out += c;
+        if (c == '&')
+            out += "&amp;";
+        else if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else
+            out += c;
     }
     return out;
 }

@@ -5,8 +5,8 @@
 class UniformPoly;
 
 struct NetSvgOptions {
-    bool tabs = false;   // a glue tab on one side of every cut edge
-    double edgeMm = 0;   // the printed length of an edge; 0: the largest that fits the page
+    bool tabs = false;  // a glue tab on one side of every cut edge
+    double edgeMm = 0;  // the printed length of an edge; 0: the largest that fits the page
 };
 
 // The largest edge length, in millimetres, at which the model's net (with its tabs, if asked)

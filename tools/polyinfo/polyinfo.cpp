@@ -57,7 +57,8 @@ bool parseNetOption(int argc, char** argv, int* a, Request* request) {
     if (std::strcmp(option, "--net-svg") == 0) {
         request->netOptions = false;
         if (!request->netModel && parseModelNumber(value, &request->netModel)) return true;
-        std::fprintf(stderr, "polyinfo: --net-svg wants one model number from 1 to %d, not '%s'\n", catalogueSize, value);
+        std::fprintf(stderr, "polyinfo: --net-svg wants one model number from 1 to %d, not '%s'\n", catalogueSize,
+                     value);
         return false;
     }
     char* end = nullptr;
