@@ -1,10 +1,11 @@
 // The unfolding tree: one node per face, rooted at face 0, each face hinged to its
-// lowest-numbered neighbour along their shared edge.
+// lowest-numbered neighbour along their shared edge, with the turn that lays it flat beyond it.
 #include <cmath>
 #include <new>
 #include <vector>
 
 #include "model/model_arena.h"
+#include "model/net_layout.h"
 #include "model/uniform_poly.h"
 #include "model/vector3.h"
 
@@ -46,12 +47,41 @@ static FaceEdgeIndex indexEdgesByFace(const IntList* edgeFacesList, int numFaces
     return index;
 }
 
+// The part of p - a square to the unit direction along through a.
+static void acrossHinge(const Vector3* a, const Vector3* along, const Vector3* p, Vector3* out) {
+    Vector3 d, onLine;
+    sub_vec(p, a, &d);
+    scale_vec(dot_vec(&d, along), along, &onLine);
+    sub_vec(&d, &onLine, out);
+}
+
 // The lowest-numbered edge between faces a and b, or -1.
 static int edgeBetween(const FaceEdgeIndex& index, int a, int b) {
     for (int slot = index.start[a]; slot < index.start[a + 1]; ++slot) {
         if (index.otherFace[slot] == b) return index.edge[slot];
     }
     return -1;
+}
+
+// The turn about the hinge line that lays the child into its parent's plane on the far side of
+// the hinge from the parent: the child's centre is turned until it points straight away from the
+// parent's centre, seen along the hinge. The axis runs along the hinge edge, oriented so that the
+// turn is positive (0 to 180 degrees). For a convex model this is the angle between the two
+// faces' outward directions, about their cross product.
+static void setHingeTurn(const UniformPoly& poly, NetLink& link) {
+    const int* ends = poly.edgeVertsList->getListItemsPtr(link.edge);
+    const Vector3* a = asVector3(poly.vertCoordsList->getListItemsPtr(ends[0]));
+    const Vector3* b = asVector3(poly.vertCoordsList->getListItemsPtr(ends[1]));
+    Vector3 along, fromChild, fromParent, away, twist;
+    unit_dir(a, b, &along);
+    acrossHinge(a, &along, asVector3(poly.faceCoordsList->getListItemsPtr(link.child)), &fromChild);
+    acrossHinge(a, &along, asVector3(poly.faceCoordsList->getListItemsPtr(link.parent)), &fromParent);
+    scale_vec(-1, &fromParent, &away);
+    cross_vec(&fromChild, &away, &twist);
+    double angle = std::atan2(dot_vec(&twist, &along), dot_vec(&fromChild, &away)) * 57.29577950560105;
+    link.hingeAxis = along;
+    if (angle < 0) scale_vec(-1, &along, &link.hingeAxis);
+    link.foldAngle = std::fabs(angle);
 }
 
 void UniformPoly::genNet() {
@@ -82,24 +112,10 @@ void UniformPoly::genNet() {
     }
     const FaceEdgeIndex byFace = indexEdgesByFace(edgeFacesList, F, numEdges);
     for (NetLink& link : links) {
-        const Vector3* np = asVector3(faceOutNormsList->getListItemsPtr(link.parent));
-        const Vector3* nc = asVector3(faceOutNormsList->getListItemsPtr(link.child));
-        cross_vec(nc, np, &link.hingeAxis);
-        double cosine = dot_vec(nc, np);
-        if (cosine > 1) cosine = 1;
-        if (cosine < -1) cosine = -1;
-        link.foldAngle = std::acos(cosine) * 57.29577950560105;
         int e = edgeBetween(byFace, link.parent, link.child);
         if (e < 0) edgeFacesList->getListItemsPtr(numEdges);  // no such edge: the list's range message
         link.edge = e;
-        const int* ends = edgeVertsList->getListItemsPtr(e);
-        if (vec_length2(&link.hingeAxis) > 0) {
-            normalise_vec(&link.hingeAxis);
-        } else {
-            // Parallel outward directions: turn about the hinge edge itself.
-            unit_dir(asVector3(vertCoordsList->getListItemsPtr(ends[0])),
-                     asVector3(vertCoordsList->getListItemsPtr(ends[1])), &link.hingeAxis);
-        }
+        setHingeTurn(*this, link);
     }
     std::vector<NetNode*> nodes(F);
     for (int f = 0; f < F; ++f) {
@@ -123,4 +139,5 @@ void UniformPoly::genNet() {
         child->hingeVert1 = aFirst ? ends[1] : ends[0];
         child->hingeVert2 = aFirst ? ends[0] : ends[1];
     }
+    netExtent = flatNetExtent(*this);
 }

@@ -11,7 +11,10 @@ struct NetNode {
     int hingeVert2 = 0;  // the end met first
     int face = 0;
     int numChildren = 0;
-    double foldAngle = 0;  // degrees between this face's and the parent's outward directions
-    Vector3 hingeAxis = {0, 0, 0};
+    // The turn, in degrees (0 to 180), about hingeAxis through the hinge that lays this face into
+    // its parent's plane beyond the hinge: for a convex model, the angle between the two faces'
+    // outward directions. 0 at the root.
+    double foldAngle = 0;
+    Vector3 hingeAxis = {0, 0, 0};  // unit vector along the hinge edge
     NetNode* children[MAX_POLY] = {};
 };

@@ -30,6 +30,7 @@ public:
 
     int polyNumber = 0;
     NetNode* netRoot = nullptr;
+    double netExtent = 0;  // the flat net's farthest point from the centre
     std::string name;
     std::string path;  // the file it was read from
     int numFaces = 0;

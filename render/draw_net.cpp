@@ -2,7 +2,7 @@
 // from its parent face by a shared edge and turns about it by netAmount times its fold angle;
 // the tree is walked with the matrix stack, so each face carries its ancestors' turns, and its
 // balls and sticks are drawn with it. The drawing shrinks as it unfolds so that the flat net
-// stays in view.
+// stays in view (render/net_scale.h).
 #include <GL/gl.h>
 
 #include "model/net_node.h"
@@ -10,6 +10,7 @@
 #include "render/ball_set.h"
 #include "render/face_textures.h"
 #include "render/materials.h"
+#include "render/net_scale.h"
 #include "render/poly_renderable.h"
 #include "render/style_points.h"
 
@@ -82,10 +83,10 @@ private:
 
 }  // namespace
 
-// Neither moved by explode nor turned by spin; at netAmount 1 the drawing is 0.34 of its folded
-// size, balls and sticks too.
+// Neither moved by explode nor turned by spin; the drawing shrinks as the net opens, balls and
+// sticks too.
 void PolyRenderable::drawUN(double size) {
-    double s = size * (1 - 0.66 * netAmount);
+    double s = size * netDrawScale(model, netAmount);
     NetWalker walker(*this, s);
     walker.walk(model->netRoot);
 }

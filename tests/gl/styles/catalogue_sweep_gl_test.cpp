@@ -10,6 +10,7 @@
 
 #include "capture.h"
 #include "expected_polygons.h"
+#include "render/net_scale.h"
 #include "render/poly_renderable.h"
 #include "test_models.h"
 
@@ -87,7 +88,7 @@ TEST(CatalogueSweep, EveryNetLiesFlatWhenUnfolded) {
         resetDrawingState();
         Capture c = capture([&] { r.drawUN(size); });
         ASSERT_LT(largestCoordinate(c), 0.999) << "model " << m->polyNumber;
-        const double s = 0.34 * size;
+        const double s = netDrawScale(m, 1) * size;
         Vector3 centre0;
         scale_vec(s, asVector3(m->faceCoordsList->getListItemsPtr(0)), &centre0);
         const Vector3& n0 = *asVector3(m->faceNormsList->getListItemsPtr(0));
@@ -98,6 +99,29 @@ TEST(CatalogueSweep, EveryNetLiesFlatWhenUnfolded) {
             off = std::fmax(off, std::fabs(dot_vec(&d, &n0)));
         }
         EXPECT_LT(off / (s * m->circumRadius), 1e-3) << "model " << m->polyNumber;
+    }
+}
+
+// At the default size every flat net stays inside the PolyBalls view, whose half-height at the
+// centre is 6 tan 10° (the eye 6 from the centre, a 20° field): with room for the nearer plane
+// of face 0 to look larger, no corner reaches farther than 1 from the centre.
+TEST(CatalogueSweep, EveryFlatNetFitsTheView) {
+    PolyCatalogue* catalogue = testCatalogue();
+    const double size = 0.8;
+    for (int i = 0; i < catalogue->modelCount; ++i) {
+        UniformPoly* m = catalogue->polys[i];
+        PolyRenderable r = nothingDrawn(m);
+        r.drawFacesUN = r.drawEdgesUN = r.drawVertsUN = true;
+        r.netAmount = 1;
+        resetDrawingState();
+        glMatrixMode(GL_PROJECTION);
+        glOrtho(-2, 2, -2, 2, -2, 2);  // room to see a net that runs past the view: half of it is captured
+        glMatrixMode(GL_MODELVIEW);
+        Capture c = capture([&] { r.drawUN(size); });
+        double far = 0;
+        for (const Vector3& p : cornersOf(c)) far = std::fmax(far, 2 * vec_length(&p));
+        EXPECT_LT(far, 1.0) << "model " << m->polyNumber;
+        EXPECT_GT(far, 0.5) << "model " << m->polyNumber;
     }
 }
 

@@ -1,4 +1,4 @@
-// What the net style emits: flat in the plane of face 0 at amount 1, at 0.34 of the size; the
+// What the net style emits: flat in the plane of face 0 at amount 1, shrunk to fit the view; the
 // uniform faces at amount 0; half of every fold at 0.5; holes for hidden shapes; each face's
 // balls and sticks turned with it, in their colour modes.
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include "element_groups.h"
 #include "expected_polygons.h"
 #include "model/net_node.h"
+#include "render/net_scale.h"
 #include "render/poly_renderable.h"
 #include "render/style_points.h"
 #include "render/tints.h"
@@ -73,8 +74,8 @@ Vector3 planeNormal(const Capture& c, int first, int count) {
     return n;
 }
 
-// At amount 1 every corner lies in the plane of face 0, face 0 sits where it was at 0.34 of the
-// size, and each face has kept its area (every face moved rigidly).
+// At amount 1 every corner lies in the plane of face 0, face 0 sits where it was at the flat
+// net's scale, and each face has kept its area (every face moved rigidly).
 TEST(NetStyle, FlatInThePlaneOfFaceZeroAtAmountOne) {
     const double size = 0.1;
     for (const char* name : netFixtures) {
@@ -84,7 +85,7 @@ TEST(NetStyle, FlatInThePlaneOfFaceZeroAtAmountOne) {
         Capture closed = capture([&] { folded.drawUN(size); });
         Capture open = capture([&] { flat.drawUN(size); });
         ASSERT_EQ(open.polygons.size(), closed.polygons.size()) << name;
-        const double s = 0.34 * size;
+        const double shrink = netDrawScale(m, 1), s = shrink * size;
         Vector3 centre0;
         scale_vec(s, &pointAt(m->faceCoordsList, 0), &centre0);
         const Vector3& n0 = pointAt(m->faceNormsList, 0);
@@ -93,10 +94,10 @@ TEST(NetStyle, FlatInThePlaneOfFaceZeroAtAmountOne) {
         for (int t = 0; t < fanTriangles(m, 0); ++t)
             for (int k = 0; k < 3; ++k) {
                 Vector3 was;
-                scale_vec(0.34, &closed.polygons[t].v[k].p, &was);
+                scale_vec(shrink, &closed.polygons[t].v[k].p, &was);
                 EXPECT_LT(distanceOf(open.polygons[t].v[k].p, was), 3e-6) << name << " face 0";
             }
-        EXPECT_NEAR(totalArea(open), 0.34 * 0.34 * totalArea(closed), 1e-4 * totalArea(open)) << name;
+        EXPECT_NEAR(totalArea(open), shrink * shrink * totalArea(closed), 1e-4 * totalArea(open)) << name;
     }
 }
 
@@ -195,10 +196,10 @@ struct NetElements {
 // Face by face in tree order: its fan as drawn alone, then a ball at each of its corners, then a
 // stick along each of its sides, wherever its hinges have turned it; only what is switched on.
 TEST(NetStyle, FacesEdgesAndVertsSwitchEachOnAndTurnWithTheirFace) {
-    const double size = 0.5, amount = 0.6, s = size * (1 - 0.66 * amount);
     const NetElements cases[] = {
         {true, false, false}, {false, false, false}, {false, true, false}, {false, false, true}, {true, true, true}};
     UniformPoly* m = fixtureModel("cube.txt");
+    const double size = 0.5, amount = 0.6, s = size * netDrawScale(m, amount);
     PolyRenderable facesOnly = netOf(m, amount);
     resetDrawingState();
     Capture alone = capture([&] { facesOnly.drawUN(size); });
