@@ -1,0 +1,98 @@
+#include "request.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "output_formats.h"
+
+namespace {
+
+std::string quoted(const char* text) { return std::string("'") + text + "'"; }
+
+// "N" (1..109) or "all OUTDIR"; a moves past what it reads.
+std::string parseTarget(int argc, char** argv, int& a, Request* request) {
+    const char* option = argv[a];
+    if (a + 1 >= argc) return std::string(option) + ": a model number (1 to 109) or 'all' and a folder is missing";
+    const char* text = argv[++a];
+    if (std::strcmp(text, "all") == 0) {
+        if (a + 1 >= argc) return std::string(option) + " all: the output folder is missing";
+        request->outDir = argv[++a];
+        return "";
+    }
+    char* end = nullptr;
+    long n = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || n < 1 || n > catalogueSize)
+        return std::string(option) + ": no model " + quoted(text) + " (models run from 1 to 109)";
+    request->model = static_cast<int>(n);
+    return "";
+}
+
+std::string parseAmount(const char* option, const char* text, double* amount) {
+    char* end = nullptr;
+    double value = std::strtod(text, &end);
+    if (end == text || *end != '\0' || value != value)
+        return std::string(option) + ": " + quoted(text) + " is not a number";
+    if (value < 0 || value > 1) return std::string(option) + ": amount " + text + " is outside 0..1";
+    *amount = value;
+    return "";
+}
+
+// The options that choose which solid is written; they exclude each other.
+struct VariantOption {
+    const char* option;
+    Variant variant;
+    bool takesAmount;
+};
+
+const VariantOption variantOptions[] = {
+    {"--dual", Variant::Dual, false},
+    {"--truncate", Variant::Truncation, true},
+    {"--morph", Variant::Morph, true},
+};
+
+std::string parseVariant(const VariantOption& v, int argc, char** argv, int& a, Request* request) {
+    if (request->variant != Variant::Solid)
+        return std::string(v.option) + ": only one of --dual, --truncate and --morph at a time";
+    request->variant = v.variant;
+    request->variantOption = v.option;
+    if (!v.takesAmount) return "";
+    if (a + 1 >= argc) return std::string(v.option) + ": the amount (0 to 1) is missing";
+    return parseAmount(v.option, argv[++a], &request->amount);
+}
+
+std::string parseFormat(const OutputFormat& f, int argc, char** argv, int& a, Request* request) {
+    if (request->format) return std::string(f.option) + ": only one output at a time";
+    request->format = &f;
+    if (f.impliedVariant != Variant::Solid) {
+        if (request->variant != Variant::Solid) return std::string(f.option) + ": takes no other variant";
+        request->variant = f.impliedVariant;
+        request->variantOption = f.option;
+    }
+    return parseTarget(argc, argv, a, request);
+}
+
+// One argument at a; moves a past the values it takes.
+std::string parseArgument(int argc, char** argv, int& a, Request* request, bool* haveDir) {
+    for (const OutputFormat& f : outputFormats())
+        if (std::strcmp(argv[a], f.option) == 0) return parseFormat(f, argc, argv, a, request);
+    for (const VariantOption& v : variantOptions)
+        if (std::strcmp(argv[a], v.option) == 0) return parseVariant(v, argc, argv, a, request);
+    if (argv[a][0] == '-') return quoted(argv[a]) + ": unknown option";
+    if (*haveDir) return quoted(argv[a]) + ": one data folder only";
+    request->dir = argv[a];
+    *haveDir = true;
+    return "";
+}
+
+}  // namespace
+
+std::string parseRequest(int argc, char** argv, Request* request) {
+    bool haveDir = false;
+    for (int a = 1; a < argc; ++a) {
+        std::string problem = parseArgument(argc, argv, a, request, &haveDir);
+        if (!problem.empty()) return problem;
+    }
+    if (!request->format && request->variant != Variant::Solid)
+        return std::string(request->variantOption) + ": needs an output (--off N or --obj N)";
+    return "";
+}
