@@ -1,4 +1,6 @@
 // The solids as polygons, for formats that keep a face whole.
+#include <cstdio>
+
 #include "model/list_points.h"
 #include "model/style_meshes.h"
 #include "model/uniform_poly.h"
@@ -30,6 +32,12 @@ void addOutwardCycle(PolyMesh& mesh, std::vector<Vector3> corners) {
 }  // namespace
 
 bool dualAtInfinity(const UniformPoly& poly) { return poly.hasHemiFaces; }
+
+std::string modelLabel(const UniformPoly& poly) {
+    char label[160];
+    std::snprintf(label, sizeof label, "pol%03d %s", poly.polyNumber, poly.name.c_str());
+    return label;
+}
 
 PolyMesh uniformPolygons(const UniformPoly& poly) {
     PolyMesh mesh;

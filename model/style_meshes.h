@@ -2,6 +2,8 @@
 // The surfaces of the five styles as meshes to write out, built from the same lists and in the
 // same way as the styles fill them on screen. Normals point away from the centre of the
 // polyhedron (the screen lights both sides, so only their line matters there).
+#include <string>
+
 #include "model/poly_mesh.h"
 
 class UniformPoly;
@@ -29,6 +31,9 @@ PolyMesh truncationTriangles(UniformPoly& poly, double amount, const MeshSetting
 PolyMesh morphTriangles(UniformPoly& poly, double amount, const MeshSettings& settings);
 // The net at an amount: every face swung about its hinge, with its ancestors' swings.
 PolyMesh netTriangles(const UniformPoly& poly, double amount, const MeshSettings& settings);
+
+// "pol075 GREAT DIRHOMBICOSIDODECAHEDRON": the model's file number and name, for a file's head.
+std::string modelLabel(const UniformPoly& poly);
 
 // True when the dual has vertices at infinity (faces through the centre), so it has no faces.
 bool dualAtInfinity(const UniformPoly& poly);

@@ -9,12 +9,6 @@ namespace {
 
 const char* const infiniteDual = "has dual vertices at infinity (faces through its centre)";
 
-std::string headLine(const UniformPoly& poly) {
-    char head[160];
-    std::snprintf(head, sizeof head, "pol%03d %s", poly.polyNumber, poly.name.c_str());
-    return head;
-}
-
 bool writeOffFile(UniformPoly& poly, const Request& request, FILE* out, std::string* why) {
     if (request.variant == Variant::Dual && dualAtInfinity(poly)) {
         *why = infiniteDual;
@@ -56,7 +50,7 @@ bool writeObjFile(UniformPoly& poly, const Request& request, FILE* out, std::str
         default:
             mesh = uniformTriangles(poly, settings);
     }
-    writeObj({mesh}, headLine(poly), out);
+    writeObj({mesh}, modelLabel(poly), out);
     return true;
 }
 
