@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -124,6 +125,35 @@ TEST(SaveObjEndToEnd, KeyOWritesTheStylesOnScreenAndTheReportNamesTheFile) {
     EXPECT_NEAR(shown.objects["net"].area, shown.objects["uniform"].area * shrink * shrink, 1e-4);
     EXPECT_EQ(shown.badNormals, 0);
 
+    run.key("Escape");
+    EXPECT_EQ(run.waitExit(10), 0);
+}
+
+// Folders in the way of every name a first save can take in the next half minute: the file
+// cannot be renamed into place, and the viewer must say so.
+void blockFirstNames(const std::string& folder) {
+    std::time_t now = std::time(nullptr);
+    for (int second = -1; second < 30; ++second) {
+        std::time_t at = now + second;
+        std::tm local{};
+        localtime_r(&at, &local);
+        char name[64];
+        std::strftime(name, sizeof name, "%Y%m%d%H%M%S_00000.obj", &local);
+        std::filesystem::create_directory(folder + "/" + name);
+    }
+}
+
+TEST(SaveObjEndToEnd, AFileThatCannotBeWrittenIsReportedAndNothingIsLeft) {
+    ProgramRun run({"-s"}, true, blockFirstNames);
+    run.key("o");
+    ASSERT_TRUE(run.waitForReport("Cannot write OBJ file ", 10)) << run.report();
+    std::string report = run.report();
+    std::smatch line;
+    ASSERT_TRUE(std::regex_search(report, line, std::regex(R"(Cannot write OBJ file (\d{14}_00000\.obj) : .+)")));
+    EXPECT_TRUE(std::filesystem::is_directory(run.directory + "/" + line[1].str())) << "the folder in the way stays";
+    EXPECT_NE(run.errors().find(line[0].str()), std::string::npos) << run.errors();
+    for (const auto& entry : std::filesystem::directory_iterator(run.directory))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
     run.key("Escape");
     EXPECT_EQ(run.waitExit(10), 0);
 }

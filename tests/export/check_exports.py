@@ -1,8 +1,10 @@
 """polyinfo's OFF and OBJ files read back by an independent reader and judged against the
 catalogue table.  Usage: check_exports.py POLYINFO DATA_DIR CATALOGUE_TSV"""
+import atexit
 import csv
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -11,7 +13,8 @@ import unittest
 from mesh_files import closure_problems, normal_problems, read_obj, read_off
 
 POLYINFO, DATA, CATALOGUE = sys.argv[1:4]
-CONVEX_SYMBOL = re.compile(r"^[^/]*$")
+SCRATCH = tempfile.mkdtemp(prefix="export-")
+atexit.register(shutil.rmtree, SCRATCH, True)
 
 
 def catalogue():
@@ -49,7 +52,7 @@ def has_infinite_dual(row):
 
 
 def write_all(fmt, *options):
-    folder = tempfile.mkdtemp(prefix="export-")
+    folder = tempfile.mkdtemp(dir=SCRATCH)
     result = polyinfo(fmt, "all", folder, *options)
     return folder, result
 
@@ -183,7 +186,7 @@ class BadInput(unittest.TestCase):
     """A clear message naming the argument, a non-zero status and no file left behind."""
 
     def test_table(self):
-        folder = tempfile.mkdtemp(prefix="bad-")
+        folder = tempfile.mkdtemp(dir=SCRATCH)
         blocker = os.path.join(folder, "pol001.obj")
         os.mkdir(blocker)  # a folder where the first file would go: its rename must fail
         not_a_folder = os.path.join(folder, "plain")
