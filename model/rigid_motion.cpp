@@ -18,7 +18,8 @@ RigidMotion RigidMotion::then(const RigidMotion& inner) const {
     RigidMotion out;
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
-            out.turn[i][j] = turn[i][0] * inner.turn[0][j] + turn[i][1] * inner.turn[1][j] + turn[i][2] * inner.turn[2][j];
+            out.turn[i][j] =
+                turn[i][0] * inner.turn[0][j] + turn[i][1] * inner.turn[1][j] + turn[i][2] * inner.turn[2][j];
     out.shift = apply(inner.shift);
     return out;
 }

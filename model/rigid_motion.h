@@ -7,8 +7,8 @@ struct RigidMotion {
     double turn[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
     Vector3 shift = {0, 0, 0};
 
-    Vector3 apply(const Vector3& p) const;    // a point
-    Vector3 turned(const Vector3& v) const;   // a direction
+    Vector3 apply(const Vector3& p) const;             // a point
+    Vector3 turned(const Vector3& v) const;            // a direction
     RigidMotion then(const RigidMotion& inner) const;  // this outermost, inner applied first
 };
 

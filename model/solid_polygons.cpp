@@ -54,7 +54,8 @@ PolyMesh dualPolygons(const UniformPoly& poly) {
     if (dualAtInfinity(poly)) return mesh;
     for (int f = 0; f < poly.numFaces; ++f) mesh.point(listPoint(poly.dvertCoordsList, f));
     for (int v = 0; v < poly.numVerts; ++v)
-        addOutwardCycle(mesh, listPoints(poly.dvertCoordsList, poly.vertFacesList->getListItemsPtr(v), poly.vertDegree));
+        addOutwardCycle(mesh,
+                        listPoints(poly.dvertCoordsList, poly.vertFacesList->getListItemsPtr(v), poly.vertDegree));
     return mesh;
 }
 

@@ -11,8 +11,8 @@ class UniformPoly;
 // What the viewer does to its faces besides their own geometry.
 struct MeshSettings {
     double scale = 1;
-    double explode = 0;  // uniform faces move out along their centres, dual faces along their normals
-    double spin = 0;     // uniform faces turn about their centre lines by this many symmetry steps
+    double explode = 0;                 // uniform faces move out along their centres, dual faces along their normals
+    double spin = 0;                    // uniform faces turn about their centre lines by this many symmetry steps
     const bool* typeVisible = nullptr;  // by shape index; null: every shape
 };
 

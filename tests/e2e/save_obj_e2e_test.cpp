@@ -54,7 +54,8 @@ ObjFile readObjText(const std::string& text) {
             if (corner.size() != 3) continue;
             std::vector<double> u(3), w(3);
             for (int k = 0; k < 3; ++k) u[k] = corner[1][k] - corner[0][k], w[k] = corner[2][k] - corner[0][k];
-            current->area += 0.5 * lengthOf({u[1] * w[2] - u[2] * w[1], u[2] * w[0] - u[0] * w[2], u[0] * w[1] - u[1] * w[0]});
+            current->area +=
+                0.5 * lengthOf({u[1] * w[2] - u[2] * w[1], u[2] * w[0] - u[0] * w[2], u[0] * w[1] - u[1] * w[0]});
             for (const auto& p : corner) current->farthest = std::max(current->farthest, lengthOf(p));
             current->triangles += 1;
         }

@@ -10,8 +10,8 @@
 class UniformPoly;
 
 struct OutputFormat {
-    const char* option;     // "--off"
-    const char* extension;  // "off"
+    const char* option;      // "--off"
+    const char* extension;   // "off"
     Variant impliedVariant;  // a format that always writes one variant (--dual-off); else Solid
     // Writes model poly as the request asks; false with why set when it has nothing to write.
     bool (*write)(UniformPoly& poly, const Request& request, FILE* out, std::string* why);

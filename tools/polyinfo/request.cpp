@@ -37,27 +37,47 @@ std::string parseAmount(const char* option, const char* text, double* amount) {
     return "";
 }
 
-// The options that choose which solid is written; they exclude each other.
-struct VariantOption {
+// The options besides the format, one row each: the option, whether it takes a value (read by
+// the caller, which names a missing one), and what it sets.
+struct OptionRow {
     const char* option;
-    Variant variant;
-    bool takesAmount;
+    const char* valueName;  // null: takes no value
+    std::string (*set)(const char* option, const char* value, Request* request);
 };
 
-const VariantOption variantOptions[] = {
-    {"--dual", Variant::Dual, false},
-    {"--truncate", Variant::Truncation, true},
-    {"--morph", Variant::Morph, true},
-};
-
-std::string parseVariant(const VariantOption& v, int argc, char** argv, int& a, Request* request) {
+// --dual, --truncate and --morph choose which solid is written; they exclude each other.
+std::string chooseVariant(const char* option, Variant variant, Request* request) {
     if (request->variant != Variant::Solid)
-        return std::string(v.option) + ": only one of --dual, --truncate and --morph at a time";
-    request->variant = v.variant;
-    request->variantOption = v.option;
-    if (!v.takesAmount) return "";
-    if (a + 1 >= argc) return std::string(v.option) + ": the amount (0 to 1) is missing";
-    return parseAmount(v.option, argv[++a], &request->amount);
+        return std::string(option) + ": only one of --dual, --truncate and --morph at a time";
+    request->variant = variant;
+    request->variantOption = option;
+    return "";
+}
+
+std::string setDual(const char* option, const char*, Request* request) {
+    return chooseVariant(option, Variant::Dual, request);
+}
+
+std::string setTruncation(const char* option, const char* value, Request* request) {
+    std::string problem = chooseVariant(option, Variant::Truncation, request);
+    return problem.empty() ? parseAmount(option, value, &request->amount) : problem;
+}
+
+std::string setMorph(const char* option, const char* value, Request* request) {
+    std::string problem = chooseVariant(option, Variant::Morph, request);
+    return problem.empty() ? parseAmount(option, value, &request->amount) : problem;
+}
+
+const OptionRow optionRows[] = {
+    {"--dual", nullptr, setDual},
+    {"--truncate", "the amount (0 to 1)", setTruncation},
+    {"--morph", "the amount (0 to 1)", setMorph},
+};
+
+std::string parseOption(const OptionRow& row, int argc, char** argv, int& a, Request* request) {
+    if (!row.valueName) return row.set(row.option, nullptr, request);
+    if (a + 1 >= argc) return std::string(row.option) + ": " + row.valueName + " is missing";
+    return row.set(row.option, argv[++a], request);
 }
 
 std::string parseFormat(const OutputFormat& f, int argc, char** argv, int& a, Request* request) {
@@ -75,8 +95,8 @@ std::string parseFormat(const OutputFormat& f, int argc, char** argv, int& a, Re
 std::string parseArgument(int argc, char** argv, int& a, Request* request, bool* haveDir) {
     for (const OutputFormat& f : outputFormats())
         if (std::strcmp(argv[a], f.option) == 0) return parseFormat(f, argc, argv, a, request);
-    for (const VariantOption& v : variantOptions)
-        if (std::strcmp(argv[a], v.option) == 0) return parseVariant(v, argc, argv, a, request);
+    for (const OptionRow& row : optionRows)
+        if (std::strcmp(argv[a], row.option) == 0) return parseOption(row, argc, argv, a, request);
     if (argv[a][0] == '-') return quoted(argv[a]) + ": unknown option";
     if (*haveDir) return quoted(argv[a]) + ": one data folder only";
     request->dir = argv[a];

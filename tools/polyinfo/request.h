@@ -14,8 +14,8 @@ struct Request {
     int model = 0;                         // 1..109; 0 with a format: the whole catalogue
     std::string outDir;                    // where "all" writes
     Variant variant = Variant::Solid;
-    double amount = 0;                     // of the truncation or the morph
-    const char* variantOption = "";        // the option that chose the variant, for messages
+    double amount = 0;               // of the truncation or the morph
+    const char* variantOption = "";  // the option that chose the variant, for messages
 };
 
 // Reads the command line into request; on a mistake returns a message naming the argument.

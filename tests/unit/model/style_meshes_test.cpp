@@ -30,7 +30,8 @@ TEST(StyleMeshes, NetIsTheSolidClosedAndFlatInFaceZerosPlaneOpen) {
         const Vector3 rootPoint = flat.points[flat.faces[0][0]];
         for (size_t f = 0; f < flat.faces.size(); ++f) {
             EXPECT_GT(dot_vec(&flat.normals[f], &rootNormal), 1 - 1e-9) << "face " << f;
-            for (int corner : flat.faces[f]) EXPECT_NEAR(distanceToPlane(flat.points[corner], rootNormal, rootPoint), 0, 1e-9);
+            for (int corner : flat.faces[f])
+                EXPECT_NEAR(distanceToPlane(flat.points[corner], rootNormal, rootPoint), 0, 1e-9);
         }
         // Unfolded, the faces meet only along hinges: more points than the closed solid has.
         EXPECT_GT(flat.points.size(), solid.points.size());
@@ -52,7 +53,8 @@ TEST(StyleMeshes, ExplodeMovesEachFaceOutAndSpinTurnsItBySymmetrySteps) {
     settings.explode = 0;
     auto sortedPoints = [](const PolyMesh& m) {
         std::vector<std::tuple<double, double, double>> out;
-        for (const Vector3& p : m.points) out.emplace_back(std::round(p.x * 1e6), std::round(p.y * 1e6), std::round(p.z * 1e6));
+        for (const Vector3& p : m.points)
+            out.emplace_back(std::round(p.x * 1e6), std::round(p.y * 1e6), std::round(p.z * 1e6));
         std::sort(out.begin(), out.end());
         return out;
     };
