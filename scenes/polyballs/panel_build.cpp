@@ -79,7 +79,7 @@ MenuItem* panelItem(const PanelRow& row, PolyBalls& scene, PolyRenderable* r, co
 
 void PolyBalls::buildPanel() {
     nextRequested = prevRequested = allTypesRequested = false;
-    randomColoursRequested = resetColoursRequested = false;
+    randomColoursRequested = resetColoursRequested = saveObjRequested = false;
     PolyRenderable* r = renderable();
     const PanelTextures t = loadPanelTextures();
 

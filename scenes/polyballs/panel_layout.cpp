@@ -94,6 +94,7 @@ const std::vector<PanelPlace>& panelPlaces() {
         check("UNIF", 525, "balls/uniform", "Uniform", 'u', PanelRole::Unif),
         button("PREV", 5, 548, 62, "balls/prev", "Prev", ','),
         button("NEXT", 71, 548, 62, "balls/next", "Next", '.'),
+        button("Save OBJ", 203, 548, 62, "balls/save_obj", "Save OBJ", 'o'),
     };
     return rows;
 }

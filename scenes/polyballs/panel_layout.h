@@ -37,7 +37,8 @@ struct PanelPlace {
     PanelRole role = PanelRole::None;
 };
 
-// The 34 panel items, bottom-left column from the bottom up.
+// The 35 panel items, bottom-left column from the bottom up; the bottom row, above every style
+// sheet, runs on into the sheet column.
 const std::vector<PanelPlace>& panelPlaces();
 
 // One style sheet's title and where its column starts: at x 137 it runs down from its top row,

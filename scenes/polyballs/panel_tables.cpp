@@ -67,6 +67,7 @@ std::vector<KindBinding> panelBindings() {
         check(&R::styleU),
         button(&PolyBalls::prevRequested),
         button(&PolyBalls::nextRequested),
+        button(&PolyBalls::saveObjRequested),
     };
 }
 

@@ -22,7 +22,7 @@ struct PanelRow : PanelPlace, PanelBinding {
     PanelRow(const PanelPlace& place, const PanelBinding& binding) : PanelPlace(place), PanelBinding(binding) {}
 };
 
-// The 34 panel items, bottom-left column from the bottom up.
+// The 35 panel items, bottom-left column from the bottom up.
 const std::vector<PanelRow>& panelRows();
 
 // What one style sheet's items change.

@@ -76,6 +76,7 @@ public:
     bool allTypesRequested = false;
     bool randomColoursRequested = false;
     bool resetColoursRequested = false;
+    bool saveObjRequested = false;
 
     Menu mainMenu;
     Menu panelMenu;
@@ -98,5 +99,7 @@ public:
 
 private:
     void stepModel(bool forward);
+    // Writes the styles on screen as an OBJ file named like a snapshot, and reports it.
+    void saveShownObj();
     void selectSheetByHover();
 };

@@ -50,6 +50,7 @@ void PolyBalls::syncPanel() {
     if (take(nextRequested)) stepModel(true);
     if (take(prevRequested)) stepModel(false);
     if (take(allTypesRequested)) r->showAllTypes();
+    if (take(saveObjRequested)) saveShownObj();
     if (take(randomColoursRequested)) {
         r->randomColours();
         r->randomPairColours();

@@ -1,9 +1,8 @@
 #pragma once
-// Writes a model, or its dual, as an OFF file that other polyhedron tools read.
+// Writes a mesh of polygons as an OFF file that other polyhedron tools read.
 #include <cstdio>
 
-class UniformPoly;
+#include "model/poly_mesh.h"
 
-void writeOff(const UniformPoly& poly, FILE* out);
-// False (and nothing written) when some dual vertex lies at infinity.
-bool writeDualOff(const UniformPoly& poly, FILE* out);
+// The header's edge count is that of the polygons' sides, each side shared by faces counted once.
+void writeOff(const PolyMesh& mesh, FILE* out);

@@ -4,6 +4,7 @@
 // documented with; the top row's anchoring; the order the pictures load in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -125,14 +126,23 @@ bool overlap(const PanelPlace& a, const PanelPlace& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
+// The bottom row of buttons lies above the top row of every style sheet, so it alone may run on
+// from the left column into the sheet column.
+int sheetsTopEdge() {
+    int top = 0;
+    for (const SheetPlace& sheet : sheetPlaces()) top = std::max(top, sheet.top + 16);
+    return top;
+}
+
 TEST(PanelTable, RowsKeepToTheLeftColumnWithoutOverlapping) {
     const std::vector<PanelPlace>& rows = panelPlaces();
-    ASSERT_EQ(rows.size(), 34u);
+    ASSERT_EQ(rows.size(), 35u);
     for (size_t i = 0; i < rows.size(); ++i) {
         const PanelPlace& row = rows[i];
         SCOPED_TRACE(row.text);
+        bool aboveSheets = row.y >= sheetsTopEdge();
         EXPECT_GE(row.x, panelColumnX);
-        EXPECT_LE(row.x + row.width, panelColumnX + columnWidth);
+        EXPECT_LE(row.x + row.width, (aboveSheets ? sheetColumnX : panelColumnX) + columnWidth);
         EXPECT_GE(row.y, 5) << "above the window's bottom margin";
         bool slider = row.kind == PanelKind::LabelSlider || row.kind == PanelKind::CheckSlider;
         EXPECT_EQ(row.height, slider ? 32 : 16);

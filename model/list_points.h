@@ -1,0 +1,15 @@
+#pragma once
+// Coordinates out of the model's lists, for the mesh builders.
+#include <vector>
+
+#include "model/items.h"
+#include "model/vector3.h"
+
+inline const Vector3& listPoint(const DoubleList* list, int i) { return *asVector3(list->getListItemsPtr(i)); }
+
+// The points of a list at the given indices, in order.
+inline std::vector<Vector3> listPoints(const DoubleList* list, const int* indices, int count) {
+    std::vector<Vector3> out;
+    for (int j = 0; j < count; ++j) out.push_back(listPoint(list, indices[j]));
+    return out;
+}

@@ -1,0 +1,162 @@
+// The Save OBJ key in the running viewer: 'o' writes the faces of every style on screen into
+// the working folder under a snapshot's name, and the report names the file.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ctime>
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "program_run.h"
+
+namespace {
+
+struct ObjObject {
+    int triangles = 0;
+    double area = 0;
+    double farthest = 0;  // of its corners from the centre
+};
+
+struct ObjFile {
+    std::vector<std::string> order;  // object names as they come
+    std::map<std::string, ObjObject> objects;
+    int badNormals = 0;  // not of unit length
+};
+
+double lengthOf(const std::vector<double>& v) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); }
+
+// A reader of what the viewer writes: points, normals, "o" objects and "f a//n b//n c//n".
+ObjFile readObjText(const std::string& text) {
+    ObjFile file;
+    std::vector<std::vector<double>> points;
+    ObjObject* current = nullptr;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream in(line);
+        std::string word;
+        in >> word;
+        if (word == "v" || word == "vn") {
+            std::vector<double> v(3);
+            in >> v[0] >> v[1] >> v[2];
+            if (word == "v") points.push_back(v);
+            if (word == "vn") file.badNormals += std::fabs(lengthOf(v) - 1) > 1e-9;
+        } else if (word == "o") {
+            in >> word;
+            file.order.push_back(word);
+            current = &file.objects[word];
+        } else if (word == "f" && current) {
+            std::vector<std::vector<double>> corner;
+            for (std::string c; in >> c;) corner.push_back(points.at(std::stoul(c.substr(0, c.find('/'))) - 1));
+            if (corner.size() != 3) continue;
+            std::vector<double> u(3), w(3);
+            for (int k = 0; k < 3; ++k) u[k] = corner[1][k] - corner[0][k], w[k] = corner[2][k] - corner[0][k];
+            current->area +=
+                0.5 * lengthOf({u[1] * w[2] - u[2] * w[1], u[2] * w[0] - u[0] * w[2], u[0] * w[1] - u[1] * w[0]});
+            for (const auto& p : corner) current->farthest = std::max(current->farthest, lengthOf(p));
+            current->triangles += 1;
+        }
+    }
+    return file;
+}
+
+std::vector<std::string> objFiles(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().extension() == ".obj") names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Waits until the folder holds count OBJ files; returns the newest name or "".
+std::string waitForObj(ProgramRun& run, size_t count) {
+    for (int tries = 0; tries < 100; ++tries, sleepSeconds(0.1)) {
+        std::vector<std::string> names = objFiles(run.directory);
+        if (names.size() >= count) return names.back();
+    }
+    return "";
+}
+
+double firstNumberAfter(const std::vector<std::string>& state, const std::string& line, const std::string& word) {
+    std::istringstream in(stateValue(state, line));
+    for (std::string w; in >> w;)
+        if (w == word && in >> w) return std::stod(w);
+    return -1;
+}
+
+TEST(SaveObjEndToEnd, KeyOWritesTheStylesOnScreenAndTheReportNamesTheFile) {
+    ProgramRun run({"-s"});
+    double size = firstNumberAfter(run.state(), "shown", "size");
+    ASSERT_GT(size, 0);
+
+    // The tetrahedron in the uniform style alone: four faces, corners on the sphere of the size.
+    run.key("o");
+    std::string first = waitForObj(run, 1);
+    ASSERT_TRUE(std::regex_match(first, std::regex(R"(\d{14}_\d{5}\.obj)"))) << first;
+    ASSERT_TRUE(run.waitForReport("Saved OBJ file " + first + " : uniform\n", 10)) << run.report();
+    ObjFile solid = readObjText(readFileText(run.directory + "/" + first));
+    EXPECT_EQ(solid.order, std::vector<std::string>({"uniform"}));
+    EXPECT_EQ(solid.objects["uniform"].triangles, 12);
+    EXPECT_NEAR(solid.objects["uniform"].farthest, size, 1e-6);
+    EXPECT_EQ(solid.badNormals, 0);
+
+    // The dual and the net besides, the net nearly flat: each style its own object, the net at
+    // the amount the panel shows, shrunk as the screen shrinks it.
+    run.key("U");
+    run.key("n");
+    run.click(127, 600 - 397 - 8);
+    run.xdo({"mousemove", "790", "590"});
+    std::istringstream amounts(stateValue(run.state(), "amounts"));
+    double morph, trunc, net;
+    amounts >> morph >> trunc >> net;
+    ASSERT_GT(net, 0.8);
+    run.key("o");
+    std::string second = waitForObj(run, 2);
+    ASSERT_NE(second, first);
+    EXPECT_EQ(std::stoi(second.substr(15, 5)), std::stoi(first.substr(15, 5)) + 1) << "the snapshots' counter";
+    ASSERT_TRUE(run.waitForReport("Saved OBJ file " + second + " : uniform, dual, net\n", 10)) << run.report();
+    ObjFile shown = readObjText(readFileText(run.directory + "/" + second));
+    EXPECT_EQ(shown.order, std::vector<std::string>({"uniform", "dual", "net"}));
+    EXPECT_EQ(shown.objects["dual"].triangles, 12);
+    EXPECT_EQ(shown.objects["net"].triangles, 12);
+    double shrink = 1 - 0.66 * net;
+    EXPECT_NEAR(shown.objects["net"].area, shown.objects["uniform"].area * shrink * shrink, 1e-4);
+    EXPECT_EQ(shown.badNormals, 0);
+
+    run.key("Escape");
+    EXPECT_EQ(run.waitExit(10), 0);
+}
+
+// Folders in the way of every name a first save can take in the next half minute: the file
+// cannot be renamed into place, and the viewer must say so.
+void blockFirstNames(const std::string& folder) {
+    std::time_t now = std::time(nullptr);
+    for (int second = -1; second < 30; ++second) {
+        std::time_t at = now + second;
+        std::tm local{};
+        localtime_r(&at, &local);
+        char name[64];
+        std::strftime(name, sizeof name, "%Y%m%d%H%M%S_00000.obj", &local);
+        std::filesystem::create_directory(folder + "/" + name);
+    }
+}
+
+TEST(SaveObjEndToEnd, AFileThatCannotBeWrittenIsReportedAndNothingIsLeft) {
+    ProgramRun run({"-s"}, true, blockFirstNames);
+    run.key("o");
+    ASSERT_TRUE(run.waitForReport("Cannot write OBJ file ", 10)) << run.report();
+    std::string report = run.report();
+    std::smatch line;
+    ASSERT_TRUE(std::regex_search(report, line, std::regex(R"(Cannot write OBJ file (\d{14}_00000\.obj) : .+)")));
+    EXPECT_TRUE(std::filesystem::is_directory(run.directory + "/" + line[1].str())) << "the folder in the way stays";
+    EXPECT_NE(run.errors().find(line[0].str()), std::string::npos) << run.errors();
+    for (const auto& entry : std::filesystem::directory_iterator(run.directory))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+    run.key("Escape");
+    EXPECT_EQ(run.waitExit(10), 0);
+}
+
+}  // namespace

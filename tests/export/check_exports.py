@@ -1,0 +1,229 @@
+"""polyinfo's OFF and OBJ files read back by an independent reader and judged against the
+catalogue table.  Usage: check_exports.py POLYINFO DATA_DIR CATALOGUE_TSV"""
+import atexit
+import csv
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+from mesh_files import closure_problems, normal_problems, read_obj, read_off
+
+POLYINFO, DATA, CATALOGUE = sys.argv[1:4]
+SCRATCH = tempfile.mkdtemp(prefix="export-")
+atexit.register(shutil.rmtree, SCRATCH, True)
+
+
+def catalogue():
+    with open(CATALOGUE, newline="") as table:
+        return {int(row["number"]): row for row in csv.DictReader(table, delimiter="\t")}
+
+
+ROWS = catalogue()
+
+
+def polyinfo(*args):
+    return subprocess.run([POLYINFO, DATA, *args], capture_output=True, text=True, timeout=120)
+
+
+def face_types(row):
+    """[(n, d, count)] from '4x{3} 4x{6}' or '12x{5/2}'."""
+    out = []
+    for count, n, d in re.findall(r"(\d+)x\{(\d+)(?:/(\d+))?\}", row["faces_by_type"]):
+        out.append((int(n), int(d or 1), int(count)))
+    return out
+
+
+def fan_triangles(row):
+    """The triangles the screen fills the faces with: n for a convex face, 2n for a star."""
+    return sum(count * (n if d == 1 or d == n - 1 else 2 * n) for n, d, count in face_types(row))
+
+
+def is_convex(row):
+    """Platonic, Archimedean, prisms and antiprisms: no fraction in the symbol or configuration."""
+    return "/" not in row["wythoff_symbol"] and "/" not in row["vertex_configuration"]
+
+
+def has_infinite_dual(row):
+    return int(row["faces_through_centre"]) > 0
+
+
+def write_all(fmt, *options):
+    folder = tempfile.mkdtemp(dir=SCRATCH)
+    result = polyinfo(fmt, "all", folder, *options)
+    return folder, result
+
+
+def read_all(folder, ext, reader):
+    out = {}
+    for name in os.listdir(folder):
+        with open(os.path.join(folder, name)) as f:
+            out[int(name[3:6])] = reader(f.read())
+        assert name.endswith("." + ext), name
+    return out
+
+
+class WholeCatalogue(unittest.TestCase):
+    """Every model of the catalogue, both formats."""
+
+    @classmethod
+    def setUpClass(cls):
+        off_folder, cls.off_run = write_all("--off")
+        obj_folder, cls.obj_run = write_all("--obj")
+        cls.offs = read_all(off_folder, "off", read_off)
+        cls.objs = read_all(obj_folder, "obj", read_obj)
+
+    def test_every_model_written(self):
+        self.assertEqual(self.off_run.returncode, 0, self.off_run.stderr)
+        self.assertEqual(self.obj_run.returncode, 0, self.obj_run.stderr)
+        self.assertEqual(sorted(self.offs), list(range(1, 110)))
+        self.assertEqual(sorted(self.objs), list(range(1, 110)))
+
+    def test_off_counts_match_the_catalogue(self):
+        for number, mesh in self.offs.items():
+            row = ROWS[number]
+            with self.subTest(model=number):
+                self.assertEqual(len(mesh.points), int(row["V"]))
+                self.assertEqual(len(mesh.faces), int(row["F"]))
+                self.assertEqual(mesh.edge_count, int(row["E"]))
+                sides = sorted(n for n, d, count in face_types(row) for _ in range(count))
+                self.assertEqual(sorted(len(f) for f in mesh.faces), sides)
+
+    def test_obj_triangles_are_the_filled_fans(self):
+        for number, meshes in self.objs.items():
+            row = ROWS[number]
+            with self.subTest(model=number):
+                self.assertEqual(list(meshes), ["uniform"])
+                mesh = meshes["uniform"]
+                self.assertEqual(len(mesh.faces), fan_triangles(row))
+                self.assertTrue(all(len(f) == 3 for f in mesh.faces))
+                self.assertEqual(normal_problems(mesh), [])
+
+    def test_convex_models_are_closed_and_outward(self):
+        convex = [n for n in ROWS if is_convex(ROWS[n])]
+        self.assertEqual(len(convex), 34)  # 5 + 13 + 8 prisms + 8 antiprisms
+        for number in convex:
+            with self.subTest(model=number):
+                self.assertEqual(closure_problems(self.offs[number]), [])
+                self.assertEqual(closure_problems(self.objs[number]["uniform"]), [])
+
+    def test_one_model_on_standard_output_is_the_folder_file(self):
+        run = polyinfo("--obj", "75")
+        self.assertEqual(run.returncode, 0, run.stderr)
+        mesh = read_obj(run.stdout)["uniform"]
+        self.assertEqual(len(mesh.faces), fan_triangles(ROWS[75]))
+
+
+class Variants(unittest.TestCase):
+    """The dual, the truncation and the morph on a few models: cube, snub dodecahedron, the two
+    special dual kinds (20: centroid centres, 18: crossed quadrilaterals), a star (41) and a
+    hemi-polyhedron (3)."""
+
+    def solid(self, fmt, number, *options):
+        run = polyinfo(fmt, str(number), *options)
+        self.assertEqual(run.returncode, 0, run.stderr)
+        return read_off(run.stdout) if fmt == "--off" else read_obj(run.stdout)
+
+    def test_dual_swaps_vertices_and_faces(self):
+        for number in (6, 29, 20, 18, 41):
+            row = ROWS[number]
+            with self.subTest(model=number):
+                off = self.solid("--off", number, "--dual")
+                self.assertEqual((len(off.points), len(off.faces)), (int(row["F"]), int(row["V"])))
+                self.assertEqual({len(f) for f in off.faces}, {int(row["k"])})
+                obj = self.solid("--obj", number, "--dual")["dual"]
+                self.assertEqual(normal_problems(obj), [])
+                if is_convex(row):
+                    self.assertEqual(closure_problems(off), [])
+                    self.assertEqual(closure_problems(obj), [])
+
+    def test_dual_off_keeps_its_old_spelling(self):
+        self.assertEqual(polyinfo("--dual-off", "6").stdout, polyinfo("--off", "6", "--dual").stdout)
+
+    def test_truncation_counts_and_welds(self):
+        for number in (6, 29, 41, 3):
+            row = ROWS[number]
+            V, E, F, k = (int(row[c]) for c in ("V", "E", "F", "k"))
+            for amount, points, faces in (("0.5", V * k, F + V), ("1", E, F + V), ("0", V, F)):
+                with self.subTest(model=number, amount=amount):
+                    off = self.solid("--off", number, "--truncate", amount)
+                    self.assertEqual((len(off.points), len(off.faces)), (points, faces))
+                    obj = self.solid("--obj", number, "--truncate", amount)["truncation"]
+                    self.assertEqual(normal_problems(obj), [])
+                    if is_convex(row):
+                        self.assertEqual(closure_problems(off), [])
+                        self.assertEqual(closure_problems(obj), [])
+
+    def test_morph_triangles(self):
+        for number in (6, 29, 20, 41):
+            row = ROWS[number]
+            V, E, F, k = (int(row[c]) for c in ("V", "E", "F", "k"))
+            for amount in ("0", "0.5", "1"):
+                with self.subTest(model=number, amount=amount):
+                    off = self.solid("--off", number, "--morph", amount)
+                    self.assertEqual((len(off.points), len(off.faces)), (V + F + E, 2 * V * k))
+                    obj = self.solid("--obj", number, "--morph", amount)["morph"]
+                    self.assertEqual(len(obj.faces), 2 * V * k)
+                    self.assertEqual(normal_problems(obj), [])
+                    if is_convex(row):
+                        self.assertEqual(closure_problems(off), [])
+                        self.assertEqual(closure_problems(obj), [])
+
+    def test_infinite_duals_are_named_and_skipped(self):
+        folder, run = write_all("--obj", "--dual")
+        self.assertEqual(run.returncode, 0, run.stderr)
+        infinite = sorted(n for n in ROWS if has_infinite_dual(ROWS[n]))
+        self.assertEqual(sorted(int(n[3:6]) for n in os.listdir(folder)),
+                         sorted(set(ROWS) - set(infinite)))
+        for number in infinite:
+            self.assertIn(f"skipped model {number} ", run.stderr)
+
+
+class BadInput(unittest.TestCase):
+    """A clear message naming the argument, a non-zero status and no file left behind."""
+
+    def test_table(self):
+        folder = tempfile.mkdtemp(dir=SCRATCH)
+        blocker = os.path.join(folder, "pol001.obj")
+        os.mkdir(blocker)  # a folder where the first file would go: its rename must fail
+        not_a_folder = os.path.join(folder, "plain")
+        open(not_a_folder, "w").close()
+        cases = [
+            (["--off", "0"], 2, "--off: no model '0'"),
+            (["--obj", "110"], 2, "--obj: no model '110'"),
+            (["--off", "seven"], 2, "--off: no model 'seven'"),
+            (["--off"], 2, "--off: a model number"),
+            (["--obj", "3", "--truncate", "1.5"], 2, "--truncate: amount 1.5 is outside 0..1"),
+            (["--obj", "3", "--morph", "-0.1"], 2, "--morph: amount -0.1 is outside 0..1"),
+            (["--off", "3", "--morph", "half"], 2, "--morph: 'half' is not a number"),
+            (["--off", "3", "--truncate"], 2, "--truncate: the amount (0 to 1) is missing"),
+            (["--off", "3", "--dual", "--morph", "0.5"], 2, "--morph: only one of"),
+            (["--off", "3", "--dual"], 1, "--dual: model 3 (OCTAHEMIOCTAHEDRON) has dual vertices at infinity"),
+            (["--obj", "all"], 2, "--obj all: the output folder is missing"),
+            (["--obj", "all", os.path.join(not_a_folder, "out")], 1, f"cannot write into {not_a_folder}/out"),
+            (["--obj", "all", folder], 1, f"cannot write {blocker}"),
+            (["--frobnicate"], 2, "'--frobnicate': unknown option"),
+        ]
+        for args, status, message in cases:
+            with self.subTest(args=args):
+                run = polyinfo(*args)
+                self.assertEqual(run.returncode, status)
+                self.assertIn(message, run.stderr)
+                if status == 2:
+                    self.assertEqual(run.stdout, "")
+                self.assertEqual(sorted(os.listdir(folder)), ["plain", "pol001.obj"])
+                self.assertEqual(os.listdir(blocker), [])
+
+    def test_full_standard_output_is_an_error(self):
+        with open("/dev/full", "w") as full:
+            run = subprocess.run([POLYINFO, DATA, "--obj", "28"], stdout=full, stderr=subprocess.PIPE,
+                                 text=True, timeout=60)
+        self.assertEqual(run.returncode, 1)
+        self.assertIn("cannot write standard output", run.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=1)

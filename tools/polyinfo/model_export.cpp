@@ -1,0 +1,86 @@
+#include "model_export.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "base/atomic_file.h"
+#include "model/poly_catalogue.h"
+#include "model/uniform_poly.h"
+#include "output_formats.h"
+
+namespace {
+
+// The model's file text, or false with why set.
+bool render(UniformPoly& poly, const Request& request, std::string* text, std::string* why) {
+    char* buffer = nullptr;
+    size_t size = 0;
+    FILE* memory = open_memstream(&buffer, &size);
+    if (!memory) {
+        *why = std::strerror(errno);
+        return false;
+    }
+    bool written = request.format->write(poly, request, memory, why);
+    std::fclose(memory);
+    text->assign(buffer, size);
+    std::free(buffer);
+    return written;
+}
+
+std::string modelName(const UniformPoly& poly) {
+    return "model " + std::to_string(poly.polyNumber) + " (" + poly.name + ")";
+}
+
+bool writeFile(const std::string& path, const std::string& text) {
+    AtomicFile file(path);
+    FILE* out = file.open();
+    if (out) std::fwrite(text.data(), 1, text.size(), out);
+    if (out && file.commit()) return true;
+    std::fprintf(stderr, "polyinfo: cannot write %s: %s\n", path.c_str(), file.error().c_str());
+    return false;
+}
+
+bool makeFolder(const std::string& dir) {
+    struct stat info;
+    if (stat(dir.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return true;
+    if (mkdir(dir.c_str(), 0777) == 0) return true;
+    std::fprintf(stderr, "polyinfo: cannot write into %s: %s\n", dir.c_str(), std::strerror(errno));
+    return false;
+}
+
+}  // namespace
+
+int exportModel(PolyCatalogue& catalogue, const Request& request) {
+    UniformPoly& poly = *catalogue.getPoly(request.model - 1);
+    std::string text, why;
+    if (!render(poly, request, &text, &why)) {
+        const char* option = request.variantOption[0] ? request.variantOption : request.format->option;
+        std::fprintf(stderr, "polyinfo: %s: %s %s\n", option, modelName(poly).c_str(), why.c_str());
+        return 1;
+    }
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "polyinfo: cannot write standard output: %s\n", std::strerror(errno));
+        return 1;
+    }
+    return 0;
+}
+
+// A model without the asked-for geometry is skipped by name; the others are written.
+int exportCatalogue(PolyCatalogue& catalogue, const Request& request) {
+    if (!makeFolder(request.outDir)) return 1;
+    for (int i = 0; i < catalogue.modelCount; ++i) {
+        UniformPoly& poly = *catalogue.getPoly(i);
+        std::string text, why;
+        if (!render(poly, request, &text, &why)) {
+            std::fprintf(stderr, "polyinfo: skipped %s: %s\n", modelName(poly).c_str(), why.c_str());
+            continue;
+        }
+        char name[32];
+        std::snprintf(name, sizeof name, "/pol%03d.%s", poly.polyNumber, request.format->extension);
+        if (!writeFile(request.outDir + name, text)) return 1;
+    }
+    return 0;
+}

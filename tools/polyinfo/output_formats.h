@@ -1,0 +1,20 @@
+#pragma once
+// The files polyinfo writes, one row each: the option that asks for it, the extension its files
+// get in a folder, and the writer. A new format is one more row.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "request.h"
+
+class UniformPoly;
+
+struct OutputFormat {
+    const char* option;      // "--off"
+    const char* extension;   // "off"
+    Variant impliedVariant;  // a format that always writes one variant (--dual-off); else Solid
+    // Writes model poly as the request asks; false with why set when it has nothing to write.
+    bool (*write)(UniformPoly& poly, const Request& request, FILE* out, std::string* why);
+};
+
+const std::vector<OutputFormat>& outputFormats();

@@ -1,0 +1,141 @@
+#include "request.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "output_formats.h"
+
+namespace {
+
+std::string quoted(const char* text) { return std::string("'") + text + "'"; }
+
+// "N" (1..109) or "all OUTDIR"; a moves past what it reads.
+std::string parseTarget(int argc, char** argv, int& a, Request* request) {
+    const char* option = argv[a];
+    if (a + 1 >= argc) return std::string(option) + ": a model number (1 to 109) or 'all' and a folder is missing";
+    const char* text = argv[++a];
+    if (std::strcmp(text, "all") == 0) {
+        if (a + 1 >= argc) return std::string(option) + " all: the output folder is missing";
+        request->outDir = argv[++a];
+        return "";
+    }
+    char* end = nullptr;
+    long n = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || n < 1 || n > catalogueSize)
+        return std::string(option) + ": no model " + quoted(text) + " (models run from 1 to 109)";
+    request->model = static_cast<int>(n);
+    return "";
+}
+
+std::string parseAmount(const char* option, const char* text, double* amount) {
+    char* end = nullptr;
+    double value = std::strtod(text, &end);
+    if (end == text || *end != '\0' || value != value)
+        return std::string(option) + ": " + quoted(text) + " is not a number";
+    if (value < 0 || value > 1) return std::string(option) + ": amount " + text + " is outside 0..1";
+    *amount = value;
+    return "";
+}
+
+// The options besides the format, one row each: the option, whether it takes a value (read by
+// the caller, which names a missing one), and what it sets.
+struct OptionRow {
+    const char* option;
+    const char* valueName;  // null: takes no value
+    std::string (*set)(const char* option, const char* value, Request* request);
+};
+
+// --dual, --truncate and --morph choose which solid is written; they exclude each other.
+std::string chooseVariant(const char* option, Variant variant, Request* request) {
+    if (request->variant != Variant::Solid)
+        return std::string(option) + ": only one of --dual, --truncate and --morph at a time";
+    request->variant = variant;
+    request->variantOption = option;
+    return "";
+}
+
+std::string setDual(const char* option, const char*, Request* request) {
+    return chooseVariant(option, Variant::Dual, request);
+}
+
+std::string setTruncation(const char* option, const char* value, Request* request) {
+    std::string problem = chooseVariant(option, Variant::Truncation, request);
+    return problem.empty() ? parseAmount(option, value, &request->amount) : problem;
+}
+
+std::string setMorph(const char* option, const char* value, Request* request) {
+    std::string problem = chooseVariant(option, Variant::Morph, request);
+    return problem.empty() ? parseAmount(option, value, &request->amount) : problem;
+}
+
+std::string setTabs(const char* option, const char*, Request* request) {
+    request->net.tabs = true;
+    request->netOption = option;
+    return "";
+}
+
+std::string setEdgeLength(const char* option, const char* value, Request* request) {
+    char* end = nullptr;
+    double mm = std::strtod(value, &end);
+    if (end == value || *end != '\0' || !(mm > 0 && mm < 1000))
+        return std::string(option) + ": " + quoted(value) + " is not a length in millimetres above 0 and below 1000";
+    request->net.edgeMm = mm;
+    request->netOption = option;
+    return "";
+}
+
+const OptionRow optionRows[] = {
+    {"--dual", nullptr, setDual},
+    {"--truncate", "the amount (0 to 1)", setTruncation},
+    {"--morph", "the amount (0 to 1)", setMorph},
+    {"--tabs", nullptr, setTabs},
+    {"--edge-mm", "the edge length in millimetres", setEdgeLength},
+};
+
+bool asksForNet(const Request& request) { return request.format && request.format->extension == std::string("svg"); }
+
+std::string parseOption(const OptionRow& row, int argc, char** argv, int& a, Request* request) {
+    if (!row.valueName) return row.set(row.option, nullptr, request);
+    if (a + 1 >= argc) return std::string(row.option) + ": " + row.valueName + " is missing";
+    return row.set(row.option, argv[++a], request);
+}
+
+std::string parseFormat(const OutputFormat& f, int argc, char** argv, int& a, Request* request) {
+    if (request->format) return std::string(f.option) + ": only one output at a time";
+    request->format = &f;
+    if (f.impliedVariant != Variant::Solid) {
+        if (request->variant != Variant::Solid) return std::string(f.option) + ": takes no other variant";
+        request->variant = f.impliedVariant;
+        request->variantOption = f.option;
+    }
+    return parseTarget(argc, argv, a, request);
+}
+
+// One argument at a; moves a past the values it takes.
+std::string parseArgument(int argc, char** argv, int& a, Request* request, bool* haveDir) {
+    for (const OutputFormat& f : outputFormats())
+        if (std::strcmp(argv[a], f.option) == 0) return parseFormat(f, argc, argv, a, request);
+    for (const OptionRow& row : optionRows)
+        if (std::strcmp(argv[a], row.option) == 0) return parseOption(row, argc, argv, a, request);
+    if (argv[a][0] == '-') return quoted(argv[a]) + ": unknown option";
+    if (*haveDir) return quoted(argv[a]) + ": one data folder only";
+    request->dir = argv[a];
+    *haveDir = true;
+    return "";
+}
+
+}  // namespace
+
+std::string parseRequest(int argc, char** argv, Request* request) {
+    bool haveDir = false;
+    for (int a = 1; a < argc; ++a) {
+        std::string problem = parseArgument(argc, argv, a, request, &haveDir);
+        if (!problem.empty()) return problem;
+    }
+    if (!request->format && request->variant != Variant::Solid)
+        return std::string(request->variantOption) + ": needs an output (--off N or --obj N)";
+    if (asksForNet(*request) && request->variant != Variant::Solid)
+        return std::string(request->variantOption) + ": the net is the solid's only";
+    if (request->netOption && !asksForNet(*request)) return std::string(request->netOption) + ": needs --net-svg";
+    return "";
+}
