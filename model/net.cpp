@@ -78,7 +78,9 @@ static void setHingeTurn(const UniformPoly& poly, NetLink& link) {
     acrossHinge(a, &along, asVector3(poly.faceCoordsList->getListItemsPtr(link.parent)), &fromParent);
     scale_vec(-1, &fromParent, &away);
     cross_vec(&fromChild, &away, &twist);
-    double angle = std::atan2(dot_vec(&twist, &along), dot_vec(&fromChild, &away)) * 57.29577950560105;
+    // In whole degrees of 180 / pi: the turns that use it (glRotatef, the flat layout) convert
+    // back with pi, and a rounder constant would tilt a long chain of faces out of the plane.
+    double angle = std::atan2(dot_vec(&twist, &along), dot_vec(&fromChild, &away)) * (180 / M_PI);
     link.hingeAxis = along;
     if (angle < 0) scale_vec(-1, &along, &link.hingeAxis);
     link.foldAngle = std::fabs(angle);

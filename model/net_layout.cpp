@@ -4,39 +4,13 @@
 
 namespace {
 
-const double degrees = 57.29577950560105;
-
-Vector3 turnBy(const double m[3][3], const Vector3& p) {
-    return {m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z, m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z,
-            m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z};
-}
-
-// The right-handed turn by angle (radians) about the unit axis a.
-void axisTurn(const Vector3& a, double angle, double m[3][3]) {
-    const double c = std::cos(angle), s = std::sin(angle), k = 1 - c;
-    const double u[3] = {a.x, a.y, a.z};
-    const double w[3][3] = {{0, -a.z, a.y}, {a.z, 0, -a.x}, {-a.y, a.x, 0}};
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) m[i][j] = (i == j ? c : 0) + s * w[i][j] + k * u[i] * u[j];
-}
-
 // parent followed by the turn of node about its hinge.
-NetMotion childMotion(const UniformPoly& poly, const NetMotion& parent, const NetNode& node, double amount) {
-    double own[3][3];
-    axisTurn(node.hingeAxis, node.foldAngle * amount / degrees, own);
+RigidMotion childMotion(const UniformPoly& poly, const RigidMotion& parent, const NetNode& node, double amount) {
     const Vector3& mid = *asVector3(poly.edgeCoordsList->getListItemsPtr(node.hingeEdge));
-    Vector3 turnedMid = turnBy(own, mid), ownShift;
-    sub_vec(&mid, &turnedMid, &ownShift);  // own motion: p -> own · p + ownShift
-    NetMotion out;
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-            out.turn[i][j] =
-                parent.turn[i][0] * own[0][j] + parent.turn[i][1] * own[1][j] + parent.turn[i][2] * own[2][j];
-    out.shift = parent.apply(ownShift);
-    return out;
+    return parent.then(turnAboutLine(node.foldAngle * amount, node.hingeAxis, mid));
 }
 
-void placeSubtree(const UniformPoly& poly, const NetNode& node, double amount, std::vector<NetMotion>* motions) {
+void placeSubtree(const UniformPoly& poly, const NetNode& node, double amount, std::vector<RigidMotion>* motions) {
     for (int c = 0; c < node.numChildren; ++c) {
         const NetNode& child = *node.children[c];
         (*motions)[child.face] = childMotion(poly, (*motions)[node.face], child, amount);
@@ -73,7 +47,7 @@ PlaneFrame faceZeroFrame(const UniformPoly& poly) {
     return frame;
 }
 
-std::vector<NetPoint> placedPoints(const DoubleList* coords, const int* indices, int count, const NetMotion& motion,
+std::vector<NetPoint> placedPoints(const DoubleList* coords, const int* indices, int count, const RigidMotion& motion,
                                    const PlaneFrame& frame) {
     std::vector<NetPoint> out;
     for (int k = 0; k < count; ++k)
@@ -83,15 +57,8 @@ std::vector<NetPoint> placedPoints(const DoubleList* coords, const int* indices,
 
 }  // namespace
 
-Vector3 NetMotion::apply(const Vector3& p) const {
-    Vector3 out = turnBy(turn, p);
-    add_to_vec(&shift, &out);
-    return out;
-}
-
-std::vector<NetMotion> netMotions(const UniformPoly& poly, double amount) {
-    NetMotion still = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, {0, 0, 0}};
-    std::vector<NetMotion> motions(poly.numFaces, still);
+std::vector<RigidMotion> netMotions(const UniformPoly& poly, double amount) {
+    std::vector<RigidMotion> motions(poly.numFaces);  // face 0 stays where it is
     placeSubtree(poly, *poly.netRoot, amount, &motions);
     return motions;
 }
@@ -102,7 +69,7 @@ FlatNet flatNet(const UniformPoly& poly) {
     net.parent.assign(F, -1);
     net.hingeEdge.assign(F, -1);
     recordParents(*poly.netRoot, &net);
-    const std::vector<NetMotion> motions = netMotions(poly, 1);
+    const std::vector<RigidMotion> motions = netMotions(poly, 1);
     const PlaneFrame frame = faceZeroFrame(poly);
     for (int f = 0; f < F; ++f) {
         net.outlines.push_back(placedPoints(poly.sfanCoordsList, poly.sfanVertsList->getListItemsPtr(f),
@@ -114,7 +81,7 @@ FlatNet flatNet(const UniformPoly& poly) {
 }
 
 double flatNetExtent(const UniformPoly& poly) {
-    const std::vector<NetMotion> motions = netMotions(poly, 1);
+    const std::vector<RigidMotion> motions = netMotions(poly, 1);
     double far2 = 0;
     for (int f = 0; f < poly.numFaces; ++f) {
         const int* rim = poly.sfanVertsList->getListItemsPtr(f);

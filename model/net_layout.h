@@ -4,20 +4,14 @@
 // of face 0. The viewer's net style and the printed net both follow these turns.
 #include <vector>
 
+#include "model/rigid_motion.h"
 #include "model/vector3.h"
 
 class UniformPoly;
 
-// A rigid motion: p goes to turn · p + shift (turn given by rows).
-struct NetMotion {
-    double turn[3][3];
-    Vector3 shift;
-    Vector3 apply(const Vector3& p) const;
-};
-
 // One motion per face, indexed by face: each face turned about its hinge by amount times its
 // fold angle, then moved with its parent. Face 0 stays where it is.
-std::vector<NetMotion> netMotions(const UniformPoly& poly, double amount);
+std::vector<RigidMotion> netMotions(const UniformPoly& poly, double amount);
 
 struct NetPoint {
     double x, y;

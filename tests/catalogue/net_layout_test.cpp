@@ -10,7 +10,7 @@
 
 namespace {
 
-Vector3 placed(const NetMotion& motion, const DoubleList* coords, int i) {
+Vector3 placed(const RigidMotion& motion, const DoubleList* coords, int i) {
     return motion.apply(*asVector3(coords->getListItemsPtr(i)));
 }
 
@@ -29,7 +29,7 @@ struct NetFaults {
 
 NetFaults checkFlatNet(const UniformPoly& poly) {
     NetFaults faults;
-    const std::vector<NetMotion> motions = netMotions(poly, 1);
+    const std::vector<RigidMotion> motions = netMotions(poly, 1);
     const FlatNet net = flatNet(poly);
     const Vector3& c0 = *asVector3(poly.faceCoordsList->getListItemsPtr(0));
     const Vector3& n0 = *asVector3(poly.faceNormsList->getListItemsPtr(0));
@@ -37,7 +37,7 @@ NetFaults checkFlatNet(const UniformPoly& poly) {
         for (int k = 0; k < poly.sfanVertsList->countAt(f); ++k) {
             Vector3 p = placed(motions[f], poly.sfanCoordsList, poly.sfanVertsList->getListItemsPtr(f)[k]), d;
             sub_vec(&p, &c0, &d);
-            if (std::fabs(dot_vec(&d, &n0)) > 1e-9) ++faults.offPlane;
+            if (std::fabs(dot_vec(&d, &n0)) > 1e-9) { ++faults.offPlane; printf("DBG %d %d %g\n", poly.polyNumber, f, dot_vec(&d, &n0)); }
         }
         const int parent = net.parent[f];
         if (parent < 0) continue;
