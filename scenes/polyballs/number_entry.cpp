@@ -5,9 +5,9 @@ namespace {
 constexpr int keyReturn = 13;
 constexpr size_t mostDigits = 4;  // enough to show that a long number is refused
 
-// Shift, Control and Alt held for a key come as presses of their own; they neither type nor
-// cancel.
-bool isModifier(int code) { return code >= 256 + 112 && code <= 256 + 117; }
+// Shift, Control and Alt come as presses of their own, and F1 to F12 belong to the shell's menu
+// (F12 takes a snapshot, which may well be of the entry): they neither type nor cancel.
+bool typesNothing(int code) { return (code >= 256 + 112 && code <= 256 + 117) || (code >= 257 && code <= 268); }
 
 }  // namespace
 
@@ -19,7 +19,7 @@ NumberEntry::Outcome NumberEntry::key(int code, int& target) {
         refused.clear();
         return Outcome::Taken;
     }
-    if (isModifier(code)) return Outcome::Taken;
+    if (typesNothing(code)) return Outcome::Taken;
     if (code >= '0' && code <= '9') {
         if (typed.size() < mostDigits) typed += static_cast<char>(code);
         return Outcome::Taken;

@@ -15,6 +15,9 @@ void PolyBalls::describe(std::ostream& out) const {
     out << "amounts " << r.morphAmount << ' ' << r.truncAmount << ' ' << r.netAmount << '\n';
     out << "rotSpeed " << rotSpeed << '\n';
     out << "model " << modelNumber() << '\n';
+    out << "filters ";
+    for (bool on : r.typeVisible) out << (on ? '1' : '0');
+    out << '\n';
     out << "nameText " << nameText->text << '\n';
     out << "entry " << (entry.open() ? "open " + entry.digits() : "closed") << '\n';
     out << "facts " << (showFacts ? "on" : "off") << '\n';

@@ -84,7 +84,7 @@ const std::vector<std::string>& dualNames() {
         "pentagrammic trapezohedron",  // 79
         "pentagrammic concave trapezohedron",  // 80
         "triangular bipyramid",  // 81
-        "octahedron",  // 82
+        "square bipyramid",  // 82
         "hexagonal bipyramid",  // 83
         "heptagonal bipyramid",  // 84
         "heptagrammic bipyramid (7/2)",  // 85
@@ -96,7 +96,7 @@ const std::vector<std::string>& dualNames() {
         "enneagrammic bipyramid (9/4)",  // 91
         "decagonal bipyramid",  // 92
         "decagrammic bipyramid (10/3)",  // 93
-        "cube",  // 94
+        "triangular trapezohedron",  // 94
         "square trapezohedron",  // 95
         "hexagonal trapezohedron",  // 96
         "heptagonal trapezohedron",  // 97
