@@ -84,7 +84,7 @@ TEST(FactsEndToEnd, ScriptedSnapshotHasTheAskedSizeAndDiffersBetweenModels) {
         EXPECT_EQ(c.width, 320);
         EXPECT_EQ(c.height, 240);
         EXPECT_EQ(c.fileSize, 18u + 3u * 320u * 240u + 521u);
-        EXPECT_TRUE(run.captures().empty()) << "only the named file is written";
+        EXPECT_EQ(run.captures(), std::vector<std::string>{run.directory + "/shot.tga"}) << "only the named file";
         shots.push_back(c);
     }
     EXPECT_NE(shots[0].bgr, shots[1].bgr);
