@@ -24,8 +24,11 @@ bool styleBit(const std::string& name, int& bit) {
     static const struct {
         const char* name;
         int bit;
-    } styles[] = {{"uniform", StyleUniform}, {"dual", StyleDual}, {"morph", StyleMorph},
-                  {"trunc", StyleTrunc},     {"net", StyleNet}};
+    } styles[] = {{"uniform", StyleUniform},
+                  {"dual", StyleDual},
+                  {"morph", StyleMorph},
+                  {"trunc", StyleTrunc},
+                  {"net", StyleNet}};
     for (const auto& s : styles)
         if (name == s.name) {
             bit = s.bit;

@@ -9,9 +9,9 @@
 
 struct LongOptions {
     StartOptions start;
-    int width = 0, height = 0;         // --size WxH; 0 when not given
-    std::vector<std::string> others;   // the arguments left for the letter options
-    std::string error;                 // the first bad option or value, named; empty when none
+    int width = 0, height = 0;        // --size WxH; 0 when not given
+    std::vector<std::string> others;  // the arguments left for the letter options
+    std::string error;                // the first bad option or value, named; empty when none
 };
 
 // argv[1] ... argv[argc - 1].

@@ -158,15 +158,15 @@ TEST(FactsTable, CountsOrientabilityAndDensityAgreeWithTheDataFiles) {
 // sign or orientation would show.
 TEST(FactsTable, DensitiesOfKnownModels) {
     const std::map<int, std::string> published = {
-        {1, "1"},   {13, "2"},  {14, "4"},  {17, "5"},  {19, "7"},  {30, "2"},  {34, "3"},  {35, "3"},
-        {41, "4"},  {47, "6"},  {52, "7"},  {53, "7"},  {58, "9"},  {61, "10"}, {66, "13"}, {67, "13"},
-        {72, "38"}, {74, "37"}, {78, "2"},  {80, "3"},  {107, "4"}, {3, "-"},   {4, "-"},   {75, "-"},
+        {1, "1"},   {13, "2"},  {14, "4"}, {17, "5"}, {19, "7"},  {30, "2"},  {34, "3"},  {35, "3"},
+        {41, "4"},  {47, "6"},  {52, "7"}, {53, "7"}, {58, "9"},  {61, "10"}, {66, "13"}, {67, "13"},
+        {72, "38"}, {74, "37"}, {78, "2"}, {80, "3"}, {107, "4"}, {3, "-"},   {4, "-"},   {75, "-"},
     };
     for (const auto& [number, value] : published) EXPECT_EQ(factsTable().at(number).cells[10], value) << number;
 }
 
-// The published symmetry groups (the great dirhombicosidodecahedron's is Ih): prisms D_nh (the square one is the cube, Oh); antiprisms D_nd,
-// except D_nh for odd n with even d (the triangular one is the octahedron, Oh); the snubs are
+// The published symmetry groups (the great dirhombicosidodecahedron's is Ih): prisms D_nh (the square one is the cube,
+// Oh); antiprisms D_nd, except D_nh for odd n with even d (the triangular one is the octahedron, Oh); the snubs are
 // chiral, but for the two whose faces pair up (32 and 72, Ih); otherwise the group of the
 // symbol's largest rotation, tetrahedral ones Td but the octahemioctahedron (Oh).
 TEST(FactsTable, SymmetryGroupsFollowThePublishedClassification) {

@@ -1,7 +1,7 @@
 // gen_catalogue OUTDIR: writes OUTDIR/pol001.txt ... pol109.txt, the uniform polyhedra of the
 // catalogue built from their Wythoff symbols, and OUTDIR/facts.tsv, one line of facts per model
-// (symmetry group, face counts, Euler characteristic, density, orientability, dual), and prints how long that took and which model is
-// the largest. Exit status 0 when every file was written, 1 otherwise, 2 for bad arguments.
+// (symmetry group, face counts, Euler characteristic, density, orientability, dual), and prints how long that took and
+// which model is the largest. Exit status 0 when every file was written, 1 otherwise, 2 for bad arguments.
 #include <chrono>
 #include <cstdio>
 #include <exception>

@@ -7,10 +7,10 @@
 
 // What the viewer's facts block shows about one model, worked out from the model as built.
 struct ModelFacts {
-    std::string symmetry;     // Schoenflies symbol of the full symmetry group: "Ih", "D5h", ...
-    std::string facesByType;  // "8x{3} 6x{4}", polygon types in shape order
-    int euler = 0;            // V - E + F
-    int density = 0;          // meaningful only when densityDefined
+    std::string symmetry;         // Schoenflies symbol of the full symmetry group: "Ih", "D5h", ...
+    std::string facesByType;      // "8x{3} 6x{4}", polygon types in shape order
+    int euler = 0;                // V - E + F
+    int density = 0;              // meaningful only when densityDefined
     bool densityDefined = false;  // false when some face passes through the centre
     bool orientable = false;
 };

@@ -84,8 +84,8 @@ bool frameAtVertexZero(const ModelData& model, int& a, int& b) {
     const std::vector<int>& n = model.neighbours[0];
     for (a = 0; a < static_cast<int>(n.size()); ++a)
         for (b = 0; b < static_cast<int>(n.size()); ++b)
-            if (a != b && std::fabs(determinant(columns(model.vertices[0], model.vertices[n[a]],
-                                                        model.vertices[n[b]]))) > 1e-3)
+            if (a != b &&
+                std::fabs(determinant(columns(model.vertices[0], model.vertices[n[a]], model.vertices[n[b]]))) > 1e-3)
                 return true;
     return false;
 }

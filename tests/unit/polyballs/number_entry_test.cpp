@@ -14,9 +14,9 @@ constexpr int keyF9 = 256 + 9;
 constexpr int keyShift = 256 + 112;
 
 struct Typed {
-    int jumps = 0;      // how many keys made a jump
-    int target = 0;     // the last jump's number
-    int ignored = 0;    // keys left to the panel
+    int jumps = 0;    // how many keys made a jump
+    int target = 0;   // the last jump's number
+    int ignored = 0;  // keys left to the panel
 };
 
 Typed typeKeys(NumberEntry& entry, const std::vector<int>& keys) {
@@ -46,11 +46,21 @@ TEST(NumberEntry, KeySequences) {
         {"first and last", {'g', '1', keyReturn, 'g', '1', '0', '9', keyReturn}, 2, 109, 0, false, ""},
         {"leading zeros", {'g', '0', '0', '8', keyReturn}, 1, 8, 0, false, ""},
         {"open shows the digits", {'g', '4', '2'}, 0, 0, 0, true, "   Go to 42_"},
-        {"modifiers and F-keys neither type nor cancel", {'g', '4', keyShift, keyF9, '2'}, 0, 0, 0, true,
+        {"modifiers and F-keys neither type nor cancel",
+         {'g', '4', keyShift, keyF9, '2'},
+         0,
+         0,
+         0,
+         true,
          "   Go to 42_"},
         {"above the last is refused", {'g', '1', '1', '0', keyReturn}, 0, 0, 0, false, "   110 is not 1-109"},
         {"zero is refused", {'g', '0', keyReturn}, 0, 0, 0, false, "   0 is not 1-109"},
-        {"a long number is refused, not wrapped", {'g', '9', '9', '9', '9', '9', keyReturn}, 0, 0, 0, false,
+        {"a long number is refused, not wrapped",
+         {'g', '9', '9', '9', '9', '9', keyReturn},
+         0,
+         0,
+         0,
+         false,
          "   9999 is not 1-109"},
         {"another key cancels and is taken", {'g', '5', 'x', keyReturn}, 0, 0, 1, false, ""},
         {"Return alone cancels", {'g', keyReturn}, 0, 0, 0, false, ""},
