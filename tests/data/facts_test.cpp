@@ -165,10 +165,11 @@ TEST(FactsTable, DensitiesOfKnownModels) {
     for (const auto& [number, value] : published) EXPECT_EQ(factsTable().at(number).cells[10], value) << number;
 }
 
-// The published symmetry groups (the great dirhombicosidodecahedron's is Ih): prisms D_nh (the square one is the cube,
-// Oh); antiprisms D_nd, except D_nh for odd n with even d (the triangular one is the octahedron, Oh); the snubs are
-// chiral, but for the two whose faces pair up (32 and 72, Ih); otherwise the group of the
-// symbol's largest rotation, tetrahedral ones Td but the octahemioctahedron (Oh).
+// The published symmetry groups: prisms D_nh (the square one is the cube, Oh); antiprisms D_nd,
+// but D_nh for odd n with even d (the triangular one is the octahedron, Oh); the snubs are chiral
+// but for the two whose faces pair up (32 and 72, Ih); the great dirhombicosidodecahedron Ih;
+// otherwise the group of the symbol's largest rotation, the tetrahedral ones Td but the
+// octahemioctahedron (Oh).
 TEST(FactsTable, SymmetryGroupsFollowThePublishedClassification) {
     forEachModel([&](const DataFile& file, const CatalogueRow& row) {
         int code = 0;
