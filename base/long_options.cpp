@@ -68,11 +68,22 @@ std::string readSize(const std::string& value, LongOptions& o) {
     return "";
 }
 
+std::string readScene(const std::string& value, int& scene) {
+    const char* names[] = {"polyballs", "solar", "grid", "paint"};
+    for (int i = 0; i < 4; ++i)
+        if (lower(value) == names[i]) {
+            scene = i;
+            return "";
+        }
+    return "--scene: \"" + value + "\" is none of polyballs, solar, grid, paint";
+}
+
 // Reads one option's value; returns the complaint, or "" when it was good.
 std::string readOption(const std::string& name, const std::string& value, LongOptions& o) {
     StartOptions& s = o.start;
     if (name == "model")
         return wholeInt(value, 1, 109, s.model) ? "" : "--model: \"" + value + "\" is not a model number from 1 to 109";
+    if (name == "scene") return readScene(value, s.scene);
     if (name == "style") return readStyles(value, s.styles);
     if (name == "amount") return readAmount(value, s.amount);
     if (name == "size") return readSize(value, o);
@@ -89,7 +100,7 @@ std::string readOption(const std::string& name, const std::string& value, LongOp
 }
 
 bool isLongOption(const std::string& name) {
-    for (const char* known : {"model", "style", "amount", "size", "overlay", "snapshot", "gallery"})
+    for (const char* known : {"scene", "model", "style", "amount", "size", "overlay", "snapshot", "gallery"})
         if (name == known) return true;
     return false;
 }
@@ -122,7 +133,8 @@ LongOptions takeLongOptions(int argc, const char* const* argv) {
 }
 
 const char* longOptionsHelp() {
-    return "   --model N\t Start on model N (1 to 109).\n"
+    return "   --scene S\t Start in scene S: polyballs, solar, grid, paint.\n"
+           "   --model N\t Start on model N (1 to 109).\n"
            "   --style S\t Styles: uniform, dual, morph, trunc, net (a comma list).\n"
            "   --amount A\t Morph, truncation and net amount, 0 to 1.\n"
            "   --size WxH\t Window size, e.g. 640x480.\n"

@@ -1,5 +1,5 @@
 #pragma once
-// What the long command-line options ask of a run: the model, styles and amount the viewer
+// What the long command-line options ask of a run: the scene, the model, styles and amount the viewer
 // starts with, the window size, and the scripted pictures (one snapshot, or one picture of every
 // model) after which the program ends by itself.
 #include <string>
@@ -8,6 +8,7 @@
 enum StartStyle { StyleUniform = 1, StyleDual = 2, StyleMorph = 4, StyleTrunc = 8, StyleNet = 16 };
 
 struct StartOptions {
+    int scene = 0;         // the scene shown first: 0 viewer, 1 solar system, 2 grid, 3 painter
     int model = 0;         // 1 ... 109; 0 leaves the first model
     int styles = 0;        // StartStyle bits; 0 leaves the styles alone
     double amount = -1.0;  // morph, truncation and net amount, 0 ... 1; below 0 not given

@@ -114,6 +114,7 @@ int main(int argc, char** argv) {
     polyCatalogue = new PolyCatalogue(109);
     requestRedraw = glutPostRedisplay;
     createScenes(polyCatalogue);
+    activeScene = static_cast<SceneKind>(startOptions.scene);  // GLUT's first reshape reaches it
     buildShellMenus();
     glutMainLoop();
     closeDisplay();

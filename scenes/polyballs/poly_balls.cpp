@@ -15,10 +15,7 @@ namespace {
 
 constexpr int keyUpperZ = 90;
 
-}  // namespace
-
-namespace {
-
+// The viewer that scripted pictures step through the catalogue.
 PolyBalls* scriptedScene = nullptr;
 
 bool showForScript(int number) { return scriptedScene && scriptedScene->showModelNumber(number); }

@@ -73,6 +73,14 @@ TEST(FactsEndToEnd, StartOptionsChooseModelStylesAndAmountAndFactsShowWithTheirK
     EXPECT_EQ(stateValues(run.state(), "factsLine")[0], "No. 76 of 109   Wythoff 2 5 | 2");
 }
 
+TEST(FactsEndToEnd, SceneOptionStartsInThatScene) {
+    ProgramRun run({"-s", "--scene", "grid"});
+    EXPECT_EQ(stateValue(run.state(), "scene"), "2 PolyGrid");
+    run.key("space");
+    run.key("space");
+    EXPECT_EQ(stateValue(run.state(), "scene"), "0 PolyBalls");
+}
+
 TEST(FactsEndToEnd, ScriptedSnapshotHasTheAskedSizeAndDiffersBetweenModels) {
     std::vector<Capture> shots;
     for (const char* model : {"1", "75"}) {

@@ -93,6 +93,10 @@ TEST(CommandLine, LongOptionsLeaveTheLetterOptionsAlone) {
     EXPECT_EQ(line.start.styles, StyleUniform) << "/Style is not a long option";
     EXPECT_TRUE(line.skipMessage) << "a scripted run shows no box";
 
+    EXPECT_EQ(line.start.scene, 0);
+    EXPECT_EQ(parse({"--scene", "Solar"}).start.scene, 1);
+    EXPECT_EQ(parse({"--scene=paint"}).start.scene, 3);
+
     line = parse({"--x1024", "--gallery", "out"});  // an unknown long name stays letters, as before
     EXPECT_EQ(line.width, 1024);
     EXPECT_EQ(line.start.gallery, "out");
@@ -115,6 +119,7 @@ TEST(CommandLine, BadLongOptionValuesAreNamed) {
         {{"--overlay", "maybe"}, "--overlay: \"maybe\" is neither on nor off"},
         {{"--snapshot="}, "--snapshot: no file named"},
         {{"--model"}, "--model: no value given"},
+        {{"--scene", "2"}, "--scene: \"2\" is none of polyballs, solar, grid, paint"},
         {{"--model", "200", "--style", "cube"}, "--model: \"200\" is not a model number from 1 to 109"},
     };
     for (const auto& c : cases) {
@@ -164,7 +169,8 @@ TEST(WelcomeText, HelpOnlyWhenAsked) {
     EXPECT_NE(help.find("\nCommand line parameters (# = number, $ = letter):\n   -? \t This help message.\n"),
               std::string::npos);
     EXPECT_NE(help.find("   -b#\t Bits per pixel. Default is 24, use with -dg.\n"), std::string::npos);
-    for (const char* option : {"--model N", "--style S", "--amount A", "--size WxH", "--snapshot F", "--gallery D"})
+    for (const char* option :
+         {"--scene S", "--model N", "--style S", "--amount A", "--size WxH", "--snapshot F", "--gallery D"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     EXPECT_LT(help.size(), 4000u);
 }
