@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/long_options.h"
 #include "base/make_array.h"
 
 static const long long saturation = 10000000000LL;  // far beyond any clamp limit
@@ -44,16 +45,15 @@ bool readIntegerLikeScanf(const char* text, long long* value) {
     return true;
 }
 
-static std::string joinArguments(int argc, const char* const* argv) {
+static std::string joinArguments(const std::vector<std::string>& args) {
     size_t total = 0;
-    for (int i = 1; i < argc; ++i) total += std::strlen(argv[i]);
+    for (const std::string& arg : args) total += arg.size();
     char* buffer = nullptr;
     MakeArray1(buffer, static_cast<int>(total + 20));
     size_t used = 0;
-    for (int i = 1; i < argc; ++i) {
-        size_t n = std::strlen(argv[i]);
-        std::memcpy(buffer + used, argv[i], n);
-        used += n;
+    for (const std::string& arg : args) {
+        std::memcpy(buffer + used, arg.data(), arg.size());
+        used += arg.size();
     }
     std::string joined(buffer, used);
     std::free(buffer);
@@ -118,10 +118,19 @@ static void applyOption(CommandLine& line, char letter, const char* rest) {
 
 CommandLine parseCommandLine(int argc, const char* const* argv) {
     CommandLine line;
-    line.joined = joinArguments(argc, argv);
-    const char* s = line.joined.c_str();
-    for (size_t i = 0; i + 1 < line.joined.size(); ++i)
+    line.joined = joinArguments(std::vector<std::string>(argv + 1, argv + argc));
+    LongOptions longOptions = takeLongOptions(argc, argv);
+    const std::string letters = joinArguments(longOptions.others);
+    const char* s = letters.c_str();
+    for (size_t i = 0; i + 1 < letters.size(); ++i)
         if (s[i] == '-') applyOption(line, s[i + 1], s + i + 2);
+    if (longOptions.width) {
+        line.width = longOptions.width;
+        line.height = longOptions.height;
+    }
+    line.start = longOptions.start;
+    line.error = longOptions.error;
+    if (line.start.scripted()) line.skipMessage = true;  // nobody is there to answer a box
     line.width = absClamped(line.width, 100, 3200);
     line.height = absClamped(line.height, 100, 2400);
     line.bitsPerPixel = absClamped(line.bitsPerPixel, 1, 256);
@@ -140,4 +149,5 @@ void applyCommandLine(const CommandLine& line) {
     bitsPerPixel = line.bitsPerPixel;
     refreshRate = line.refreshRate;
     std::snprintf(gameModeString, sizeof gameModeString, "%s", line.gameModeString.c_str());
+    startOptions = line.start;
 }

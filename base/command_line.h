@@ -1,8 +1,10 @@
 #pragma once
 // Turns the command line into the display configuration.
 #include <string>
+#include <vector>
 
 #include "base/globals.h"
+#include "base/start_options.h"
 
 struct CommandLine {
     std::string joined;  // arguments joined, "/" -> "-", lower case
@@ -15,6 +17,8 @@ struct CommandLine {
     int refreshRate = 75;
     int bitsPerPixel = 24;
     std::string gameModeString;  // "%ix%i:%i@%i"
+    StartOptions start;          // the long options (--model, --snapshot, ...)
+    std::string error;           // a bad long option or value, named; the program then ends
 };
 
 CommandLine parseCommandLine(int argc, const char* const* argv);
@@ -23,5 +27,5 @@ CommandLine parseCommandLine(int argc, const char* const* argv);
 // instead of overflowing. Returns false, leaving value alone, when no number starts at text.
 bool readIntegerLikeScanf(const char* text, long long* value);
 
-// Copies the parsed settings into the shell's globals.
+// Copies the parsed settings into the shell's globals and startOptions.
 void applyCommandLine(const CommandLine& line);

@@ -1,5 +1,6 @@
 #include "base/startup_report.h"
 
+#include "base/long_options.h"
 #include "base/report_log.h"
 
 const char* const programTitle = "Zorvane version 2001/01/21";
@@ -46,6 +47,7 @@ std::string buildWelcomeText(bool withHelp) {
         text += "\n";
         text += "Command line parameters (# = number, $ = letter):\n";
         for (const char* line : helpLines) text += line;
+        text += longOptionsHelp();
     }
     return text;
 }

@@ -2,7 +2,9 @@
 # Builds and runs the viewer from data/. With an X display the viewer opens there and the script
 # ends when it does, listing the snapshots taken (F12). Without one it runs on a virtual display,
 # takes a snapshot with the program's own F12 once it has started, prints the snapshot's path and
-# quits it. Every failure names the step that failed and ends with a non-zero status.
+# quits it. With --snapshot FILE or --gallery DIR the viewer draws its pictures and ends by
+# itself (relative paths are taken from data/). Arguments are passed on to the viewer. Every
+# failure names the step that failed and ends with a non-zero status.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 data=$root/data
@@ -20,9 +22,27 @@ ZV_BUILD_TARGETS="zorvane zv_pictures" bash "$root/scripts/build.sh" || fail "se
 [ -x "$program" ] || fail "no program at $program"
 cd "$data" || fail "no folder $data"
 
+scripted=
+for arg in "$@"; do
+  case "$arg" in --snapshot* | --gallery* | --SNAPSHOT* | --GALLERY*) scripted=1 ;; esac
+done
+
 captures() { find . -maxdepth 1 -name '*.tga' -newer "$1" -printf '%f\n' 2>/dev/null | sort; }
 started=$(mktemp)
 trap 'rm -f "$started"' EXIT
+
+# A scripted run ends by itself: on the display there is, or on a virtual one.
+run_scripted() {
+  step="running the viewer"
+  "$program" "$@"
+  status=$?
+  [ "$status" = 0 ] || fail "the viewer ended with status $status (see $data/ZorvaneReport.txt)"
+  exit 0
+}
+
+if [ -n "$scripted" ] && [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
+  run_scripted "$@"
+fi
 
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   step="running the viewer"
@@ -39,6 +59,7 @@ start_xvfb || fail "no X display and no virtual one (Debian package xvfb)"
 trap 'stop_xvfb; rm -f "$started"' EXIT
 echo "No X display: running on the virtual display $DISPLAY (Xvfb)."
 export LIBGL_ALWAYS_SOFTWARE=1
+[ -z "$scripted" ] || run_scripted "$@"
 
 step="starting the viewer"
 "$program" -s "$@" &

@@ -9,6 +9,7 @@
 #include "base/globals.h"
 #include "shell/gl_errors.h"
 #include "shell/scene_dispatch.h"
+#include "shell/scripted_pictures.h"
 #include "shell/state_file.h"
 #include "shell/system_menu.h"
 #include "textures/frame_capture.h"
@@ -114,6 +115,7 @@ void onDisplay() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (appState->show3D) sceneDisplay3D();
     if (appState->show2D) drawOverlay();
+    scriptedFrameDrawn(appState->width, appState->height);
     glutSwapBuffers();
     glFlush();
     checkGLErrors();

@@ -2,6 +2,7 @@
 // catalogue, scenes, shell menus, main loop.
 #include <GL/freeglut.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -87,13 +88,21 @@ void setInitialGLState() {
 
 int main(int argc, char** argv) {
     CommandLine line = parseCommandLine(argc, argv);
+    if (!line.error.empty()) {
+        std::fprintf(stderr, "zorvane: %s\n", line.error.c_str());
+        return 2;
+    }
     applyCommandLine(line);
     writeStartupBlock(line);
-    setFatalShutdown(fatalDisplayShutdown);
+    // A scripted run has nobody to answer the error box: it only closes the display, and a
+    // fatal error ends the run with status 1 so that the script sees it.
+    setFatalShutdown(startOptions.scripted() ? closeDisplay : fatalDisplayShutdown);
+    if (startOptions.scripted()) setFatalExitStatus(1);
     askWelcome();
     appState->width = line.width;
     appState->height = line.height;
     appState->recomputeDerived();
+    appState->show2D = startOptions.overlay;
     seedRandom(startSeed());
     openDisplay(argc, argv);
     recordGLStrings();
@@ -105,6 +114,7 @@ int main(int argc, char** argv) {
     polyCatalogue = new PolyCatalogue(109);
     requestRedraw = glutPostRedisplay;
     createScenes(polyCatalogue);
+    activeScene = static_cast<SceneKind>(startOptions.scene);  // GLUT's first reshape reaches it
     buildShellMenus();
     glutMainLoop();
     closeDisplay();

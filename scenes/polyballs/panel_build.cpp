@@ -44,7 +44,8 @@ MenuItem* checkSlider(const PanelRow& row, PolyBalls& scene, PolyRenderable* r, 
 }
 
 MenuItem* check(const PanelRow& row, PolyBalls& scene, PolyRenderable* r) {
-    CheckItem* item = new CheckItem(row.x, row.y, &(r->*row.flag), row.text);
+    bool* bound = row.sceneFlag ? &(scene.*row.sceneFlag) : &(r->*row.flag);
+    CheckItem* item = new CheckItem(row.x, row.y, bound, row.text);
     if (row.role == PanelRole::Unif) scene.unifCheck = item;
     if (row.role == PanelRole::Dual) scene.dualCheck = item;
     return item;

@@ -33,6 +33,13 @@ PanelPlace check(const char* text, int y, const char* picture, const char* capti
     return row;
 }
 
+// A check box beside the PREV and NEXT buttons, in the style sheets' column.
+PanelPlace sideCheck(const char* text, int x, int y, int width, const char* picture, const char* caption, int key) {
+    PanelPlace row = item(PanelKind::Check, text, x, y, width, 16, picture, caption);
+    row.key = key;
+    return row;
+}
+
 PanelPlace typeCheck(const char* text, int x, int y, const char* picture, const char* caption, int key, int shape) {
     PanelPlace row = item(PanelKind::TypeCheck, text, x, y, 29, 16, picture, caption);
     row.key = key;
@@ -94,6 +101,7 @@ const std::vector<PanelPlace>& panelPlaces() {
         check("UNIF", 525, "balls/uniform", "Uniform", 'u', PanelRole::Unif),
         button("PREV", 5, 548, 62, "balls/prev", "Prev", ','),
         button("NEXT", 71, 548, 62, "balls/next", "Next", '.'),
+        sideCheck("Facts", sheetColumnX, 548, 62, "balls/facts", "Facts", 'i'),
         button("Save OBJ", 203, 548, 62, "balls/save_obj", "Save OBJ", 'o'),
     };
     return rows;

@@ -18,7 +18,8 @@ enum class PanelRole { None, Unif, Dual, UnifNet, UnifTrunc, UnifMorph };
 
 constexpr int noKey = -1;
 
-// The left column of the panel, where every panel row lies; the style sheets stand right of it.
+// The left column of the panel, where nearly every panel row lies; the style sheets stand right
+// of it, below the row of PREV and NEXT.
 constexpr int panelColumnX = 5;
 constexpr int sheetColumnX = 137;
 constexpr int columnWidth = 128;
@@ -37,8 +38,8 @@ struct PanelPlace {
     PanelRole role = PanelRole::None;
 };
 
-// The 35 panel items, bottom-left column from the bottom up; the bottom row, above every style
-// sheet, runs on into the sheet column.
+// The 36 panel items: the left column from the bottom up, then the Facts check box and the Save
+// OBJ button beside PREV and NEXT, above every style sheet.
 const std::vector<PanelPlace>& panelPlaces();
 
 // One style sheet's title and where its column starts: at x 137 it runs down from its top row,

@@ -32,6 +32,12 @@ KindBinding check(bool R::*flag) {
     return b;
 }
 
+KindBinding sceneCheck(bool PolyBalls::*flag) {
+    KindBinding b{PanelKind::Check, {}};
+    b.binding.sceneFlag = flag;
+    return b;
+}
+
 KindBinding button(bool PolyBalls::*request) {
     KindBinding b{PanelKind::Button, {}};
     b.binding.request = request;
@@ -67,6 +73,7 @@ std::vector<KindBinding> panelBindings() {
         check(&R::styleU),
         button(&PolyBalls::prevRequested),
         button(&PolyBalls::nextRequested),
+        sceneCheck(&PolyBalls::showFacts),
         button(&PolyBalls::saveObjRequested),
     };
 }

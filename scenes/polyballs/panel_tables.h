@@ -13,6 +13,7 @@ class PolyBalls;
 // What a panel item changes. Type checks need none: they bind to the face filter of their shape.
 struct PanelBinding {
     bool PolyRenderable::*flag = nullptr;      // Check, CheckSlider
+    bool PolyBalls::*sceneFlag = nullptr;      // Check bound to the scene
     double PolyRenderable::*amount = nullptr;  // sliders bound to the renderable
     double PolyBalls::*sceneAmount = nullptr;  // sliders bound to the scene
     bool PolyBalls::*request = nullptr;        // Button
@@ -22,7 +23,8 @@ struct PanelRow : PanelPlace, PanelBinding {
     PanelRow(const PanelPlace& place, const PanelBinding& binding) : PanelPlace(place), PanelBinding(binding) {}
 };
 
-// The 35 panel items, bottom-left column from the bottom up.
+// The 36 panel items: the left column from the bottom up, then the Facts check box and the Save
+// OBJ button beside PREV and NEXT, above every style sheet.
 const std::vector<PanelRow>& panelRows();
 
 // What one style sheet's items change.

@@ -4,6 +4,7 @@
 
 #include "base/app_state.h"
 #include "base/redraw.h"
+#include "base/start_options.h"
 #include "model/poly_catalogue.h"
 #include "widgets/check_item.h"
 #include "widgets/check_slider_item.h"
@@ -14,10 +15,15 @@ namespace {
 
 constexpr int keyUpperZ = 90;
 
+// The viewer that scripted pictures step through the catalogue.
+PolyBalls* scriptedScene = nullptr;
+
+bool showForScript(int number) { return scriptedScene && scriptedScene->showModelNumber(number); }
+
 }  // namespace
 
 PolyBalls::PolyBalls(AppState* app, PolyCatalogue* catalogue)
-    : polyRends(catalogue, 1), app(app), catalogue(catalogue) {
+    : polyRends(catalogue, 1), app(app), catalogue(catalogue), entry(catalogue->modelCount) {
     polyRends.createEntry(0, 0);
     polyRends.setActive(0);
     polyRends.setAxis(0);
@@ -30,10 +36,18 @@ PolyBalls::PolyBalls(AppState* app, PolyCatalogue* catalogue)
     angle = 0.0;
     rotSpeed = 0.15;
     buildPanel();
+    facts.build(nameText, "uniforms/facts.tsv");
+    applyStartOptions();
+    scriptedScene = this;
+    showModelForScript = showForScript;
 }
 
 // Everything the scene built lives until the program ends.
-PolyBalls::~PolyBalls() = default;
+PolyBalls::~PolyBalls() {
+    if (scriptedScene != this) return;
+    scriptedScene = nullptr;
+    showModelForScript = nullptr;
+}
 
 Menu* PolyBalls::menuAt(int i) {
     Menu* menus[polyBallsMenuCount] = {&mainMenu,    &panelMenu,   &styleUMenu, &styleDMenu,
@@ -74,11 +88,16 @@ void PolyBalls::display2D() {
             pass(menu);
         }
     }
+    if (!showFacts) return;
+    facts.showModel(modelNumber());
+    facts.draw();
 }
 
 void PolyBalls::keyDown() {
-    for (int i = 0; i < polyBallsMenuCount; ++i) menuKeyDown(menuAt(i));
-    if (app->key == keyUpperZ) renderable()->reset();
+    if (!takeEntryKey()) {
+        for (int i = 0; i < polyBallsMenuCount; ++i) menuKeyDown(menuAt(i));
+        if (app->key == keyUpperZ) renderable()->reset();
+    }
     syncPanel();
     requestRedraw();
 }
@@ -125,10 +144,12 @@ void PolyBalls::reshape() {
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     for (int i = 0; i < polyBallsMenuCount; ++i) menuLayout(menuAt(i));
+    facts.layout();
 }
 
 void PolyBalls::idle() {
     idleStep();
+    clearOldRefusal();
     requestRedraw();
 }
 

@@ -3,10 +3,13 @@
 // the control panel on the left, the style sheets beside it and the polyhedron's name at the
 // top. Almost every panel control is bound to a field of the one renderable, so the panel
 // edits it in place; the buttons raise request flags that syncPanel carries out.
+#include <chrono>
 #include <iosfwd>
 
 #include "render/poly_rend.h"
 #include "render/poly_renderable.h"
+#include "scenes/polyballs/facts_block.h"
+#include "scenes/polyballs/number_entry.h"
 #include "widgets/menu.h"
 
 struct AppState;
@@ -58,6 +61,11 @@ public:
     // The per-pass work of idle without the redraw request: ticks, turning, amount animations.
     void idleStep();
 
+    // Shows model number (1 ...) as NEXT and PREV do; false for a number outside the catalogue.
+    bool showModelNumber(int number);
+    // The number of the model on show (1 ...).
+    int modelNumber() const;
+
     PolyRenderable* renderable() const { return polyRends.getActivePtr(); }
     // mainMenu, panelMenu, then the style sheets 1 (U) to 5 (UN).
     Menu* menuAt(int i);
@@ -77,6 +85,11 @@ public:
     bool randomColoursRequested = false;
     bool resetColoursRequested = false;
     bool saveObjRequested = false;
+    bool showFacts = false;  // the Facts check box: the facts block under the name
+
+    FactsBlock facts;
+    NumberEntry entry;
+    std::chrono::steady_clock::time_point refusedAt;
 
     Menu mainMenu;
     Menu panelMenu;
@@ -101,5 +114,9 @@ private:
     void stepModel(bool forward);
     // Writes the styles on screen as an OBJ file named like a snapshot, and reports it.
     void saveShownObj();
+    void showModelName();
+    void applyStartOptions();
+    bool takeEntryKey();
+    void clearOldRefusal();
     void selectSheetByHover();
 };

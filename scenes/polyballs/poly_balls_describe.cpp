@@ -1,8 +1,10 @@
 #include <ostream>
+#include <string>
 
 #include "model/uniform_poly.h"
 #include "render/renderable_description.h"
 #include "scenes/polyballs/poly_balls.h"
+#include "widgets/text_item.h"
 
 void PolyBalls::describe(std::ostream& out) const {
     const PolyRenderable& r = *renderable();
@@ -12,4 +14,13 @@ void PolyBalls::describe(std::ostream& out) const {
     out << '\n';
     out << "amounts " << r.morphAmount << ' ' << r.truncAmount << ' ' << r.netAmount << '\n';
     out << "rotSpeed " << rotSpeed << '\n';
+    out << "model " << modelNumber() << '\n';
+    out << "filters ";
+    for (bool on : r.typeVisible) out << (on ? '1' : '0');
+    out << '\n';
+    out << "nameText " << nameText->text << '\n';
+    out << "entry " << (entry.open() ? "open " + entry.digits() : "closed") << '\n';
+    out << "facts " << (showFacts ? "on" : "off") << '\n';
+    if (showFacts)
+        for (const std::string& line : facts.shownLines()) out << "factsLine " << line << '\n';
 }

@@ -42,7 +42,7 @@ void PolyBalls::stepModel(bool forward) {
         polyRends.prevModel();
     PolyRenderable* r = renderable();
     r->showAllTypes();
-    nameText->setText(r->model->name.c_str());
+    showModelName();
 }
 
 void PolyBalls::syncPanel() {

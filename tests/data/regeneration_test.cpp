@@ -16,7 +16,8 @@ std::string slurp(const std::string& path) {
     return text.str();
 }
 
-// The committed files are exactly what the generator writes today.
+// The committed files, the data files and the facts table, are exactly what the generator writes
+// today.
 TEST(Regeneration, GeneratorReproducesTheCommittedFilesByteForByte) {
     const std::string out = ZV_BINARY_DIR "/regenerated_uniforms";
     ASSERT_EQ(std::system(("rm -rf '" + out + "' && mkdir -p '" + out + "'").c_str()), 0);
@@ -26,6 +27,9 @@ TEST(Regeneration, GeneratorReproducesTheCommittedFilesByteForByte) {
         EXPECT_FALSE(fresh.empty()) << number;
         EXPECT_TRUE(fresh == slurp(dataFilePath(ZV_DATA_DIR "/uniforms", number))) << "file " << number << " differs";
     }
+    const std::string facts = slurp(out + "/facts.tsv");
+    EXPECT_FALSE(facts.empty());
+    EXPECT_TRUE(facts == slurp(ZV_DATA_DIR "/uniforms/facts.tsv")) << "facts.tsv differs";
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST(PolyBallsEndToEnd, StartShowsTheModelInTheMiddleThePanelLeftAndTheNameAtThe
         for (int top : {36, 59, 79, 293, 396, 563}) EXPECT_GT(litPixels(c, {8, top + 3, 130, top + 13}), 700) << top;
         EXPECT_GT(litPixels(c, topRow), 2000);
         EXPECT_GT(litPixels(c, nameArea), 80);
-        EXPECT_EQ(litPixels(c, {140, 30, 180, 595}), 0);  // no style sheet at start
+        EXPECT_EQ(litPixels(c, {140, 56, 180, 595}), 0);  // no style sheet at start, below the Facts box
         EXPECT_EQ(litPixels(c, {0, 0, 800, 4}), 0);       // nothing above the top row
         run.key("F4");
     }

@@ -51,7 +51,7 @@ TEST(Pictures, EveryPictureIsAPairOfItsWidgetsSize) {
         EXPECT_EQ(p.width, expectedWidth(e));
         EXPECT_EQ(p.height, expectedHeight(e));
     }
-    EXPECT_EQ(names.size(), 98u);
+    EXPECT_EQ(names.size(), 99u);
 }
 
 // Items lay their frames over the item without blending, so every frame is opaque and each look

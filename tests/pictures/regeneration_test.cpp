@@ -25,7 +25,7 @@ TEST(Pictures, RegeneratingGivesTheSameBytes) {
         EXPECT_TRUE(fresh == built) << rel << " differs from the built copy (" << fresh.size() << " vs " << built.size()
                                     << " bytes)";
     }
-    EXPECT_EQ(regenerated.size(), 2u * 98u);
+    EXPECT_EQ(regenerated.size(), 2u * 99u);
     for (const char* folder : {"system", "balls", "solar", "paint", "textset1"})
         for (const auto& entry : fs::directory_iterator(std::string(ZV_DATA_DIR) + "/" + folder)) {
             if (entry.path().extension() != ".tga") continue;

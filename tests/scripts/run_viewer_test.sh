@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # run_viewer_test.sh ROOT: copies the checkout at ROOT (tracked and new files, no build folders,
 # no captures) to a scratch folder and runs scripts/run-viewer.sh there without DISPLAY: it must
-# end with status 0 and the path of a complete 800 x 600 snapshot, the first time and the next.
+# end with status 0 and the path of a complete 800 x 600 snapshot, the first time and the next;
+# with --snapshot it passes the arguments on and the viewer writes the picture named.
 # Then each failure must name its step and end non-zero: a fatal error at start-up, no virtual
 # display, no package registry.
 set -u
@@ -48,6 +49,15 @@ for round in first second; do
   [ "$status" = 0 ] || sed 's/^/  | /' "$scratch/$round.txt" | tail -n 20 >&2
 done
 check "two runs leave two snapshots" test "$(ls "$scratch"/data/*.tga | wc -l)" = 2
+
+# The scripted picture of the README: arguments go through to the viewer, which ends by itself.
+(cd "$scratch" && env -u DISPLAY -u ZV_BUILD_DIR bash scripts/run-viewer.sh -s --model 75 --style morph \
+  --amount 0.5 --snapshot u75-morph.tga >"$scratch/scripted.txt" 2>&1)
+status=$?
+check "scripted run ends with 0 (status $status)" test "$status" = 0
+check "scripted run writes the named 800 x 600 picture" \
+  test "$(stat -c %s "$scratch/data/u75-morph.tga" 2>/dev/null)" = 1440539
+rm -f "$scratch/data/u75-morph.tga"
 
 expect_failure() {  # expect_failure NAME OUT MESSAGE [PATH-prefix]
   local name=$1 out=$2 message=$3

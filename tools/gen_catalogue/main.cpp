@@ -1,6 +1,7 @@
 // gen_catalogue OUTDIR: writes OUTDIR/pol001.txt ... pol109.txt, the uniform polyhedra of the
-// catalogue built from their Wythoff symbols, and prints how long that took and which model is
-// the largest. Exit status 0 when every file was written, 1 otherwise, 2 for bad arguments.
+// catalogue built from their Wythoff symbols, and OUTDIR/facts.tsv, one line of facts per model
+// (symmetry group, face counts, Euler characteristic, density, orientability, dual), and prints how long that took and
+// which model is the largest. Exit status 0 when every file was written, 1 otherwise, 2 for bad arguments.
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -10,6 +11,8 @@
 #include "tools/gen_catalogue/catalogue_table.h"
 #include "tools/gen_catalogue/centre_face_starts.h"
 #include "tools/gen_catalogue/data_file_writer.h"
+#include "tools/gen_catalogue/dual_names.h"
+#include "tools/gen_catalogue/model_facts.h"
 
 namespace {
 
@@ -60,6 +63,7 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     int written = 0;
     ModelData largest;
+    std::string facts = factsHeader();
     for (const CatalogueEntry& entry : catalogueTable()) {
         try {
             const ModelData model = generateModel(entry);
@@ -69,10 +73,16 @@ int main(int argc, char** argv) {
                 continue;
             }
             ++written;
+            facts += factsRow(entry, model, computeFacts(model), dualNames().at(entry.number - 1));
             if (model.edgeCount > largest.edgeCount) largest = model;
         } catch (const std::exception& e) {
             std::fprintf(stderr, "model %d (%s): %s\n", entry.number, entry.name.c_str(), e.what());
         }
+    }
+    const std::string factsPath = std::string(argv[1]) + "/facts.tsv";
+    if (!writeFile(factsPath, facts)) {
+        std::fprintf(stderr, "cannot write %s\n", factsPath.c_str());
+        written = 0;
     }
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     std::printf("%d of %zu files in %.1f ms; largest: %d %s, V %zu, E %d, F %zu\n", written, catalogueTable().size(),

@@ -11,7 +11,10 @@ const int kBaseline = 12;
 const Rgba kGround{8, 8, 16, 0};  // colour under and around the glyph within its width
 const Rgba kShadow{8, 8, 16, 190};
 
-Image glyphCell(const FontFace& font, char c, Rgba colour) {
+// Texts fold "|" (124) onto the backslash's cell (92), as they fold every code from 97 on. The
+// program writes bars (Wythoff symbols) and never a backslash, so that cell shows the bar.
+Image glyphCell(const FontFace& font, char code, Rgba colour) {
+    const char c = code == '\\' ? '|' : code;
     int width = std::clamp(font.advance(c) + 1, 3, kCell);
     Image cell(kCell, kCell);
     cell.fillRect(0, 0, width, kCell, kGround);

@@ -1,4 +1,4 @@
-// The panel's one table and the panel built from it: the rows keep to their column without
+// The panel's one table and the panel built from it: the rows keep to the panel area without
 // overlapping, every picture they name is drawn, each built item has its row's kind, place,
 // size, caption, keys, binding and range; the style sheets against the layout the viewer is
 // documented with; the top row's anchoring; the order the pictures load in.
@@ -126,30 +126,36 @@ bool overlap(const PanelPlace& a, const PanelPlace& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-// The bottom row of buttons lies above the top row of every style sheet, so it alone may run on
-// from the left column into the sheet column.
-int sheetsTopEdge() {
-    int top = 0;
-    for (const SheetPlace& sheet : sheetPlaces()) top = std::max(top, sheet.top + 16);
-    return top;
+// The window's panel area: from the bottom margin up to the top row of a 600-pixel window, across
+// the panel column and the style sheets' column.
+constexpr int panelAreaTop = 600 - 16 - 5;
+
+// Where a style sheet lies: its column, from its lowest item up to its title.
+PanelPlace sheetArea(const SheetPlace& sheet) {
+    PanelPlace area;
+    area.x = sheetColumnX;
+    area.y = sheet.top - (sheet.animateKey == noKey ? 80 : 116);
+    area.height = sheet.top + 16 - area.y;
+    return area;
 }
 
-TEST(PanelTable, RowsKeepToTheLeftColumnWithoutOverlapping) {
+TEST(PanelTable, RowsKeepToThePanelAreaWithoutOverlapping) {
     const std::vector<PanelPlace>& rows = panelPlaces();
-    ASSERT_EQ(rows.size(), 35u);
+    ASSERT_EQ(rows.size(), 36u);
     for (size_t i = 0; i < rows.size(); ++i) {
         const PanelPlace& row = rows[i];
         SCOPED_TRACE(row.text);
-        bool aboveSheets = row.y >= sheetsTopEdge();
         EXPECT_GE(row.x, panelColumnX);
-        EXPECT_LE(row.x + row.width, (aboveSheets ? sheetColumnX : panelColumnX) + columnWidth);
+        EXPECT_LE(row.x + row.width, sheetColumnX + columnWidth);
         EXPECT_GE(row.y, 5) << "above the window's bottom margin";
+        EXPECT_LE(row.y + row.height, panelAreaTop) << "below the top row";
         bool slider = row.kind == PanelKind::LabelSlider || row.kind == PanelKind::CheckSlider;
         EXPECT_EQ(row.height, slider ? 32 : 16);
         if (slider) {
             EXPECT_EQ(row.width, columnWidth);
         }
         for (size_t j = i + 1; j < rows.size(); ++j) EXPECT_FALSE(overlap(row, rows[j])) << rows[j].text;
+        for (const SheetPlace& sheet : sheetPlaces()) EXPECT_FALSE(overlap(row, sheetArea(sheet))) << sheet.title;
     }
 }
 
@@ -195,7 +201,7 @@ TEST(PanelTable, EveryRowHasABindingOfItsKind) {
                 EXPECT_TRUE(row.flag && row.amount && !row.request);
                 break;
             case PanelKind::Check:
-                EXPECT_TRUE(row.flag && !sliderBound && !row.request);
+                EXPECT_TRUE((row.flag != nullptr) != (row.sceneFlag != nullptr) && !sliderBound && !row.request);
                 break;
             case PanelKind::TypeCheck:
                 EXPECT_TRUE(!row.flag && !sliderBound && !row.request && row.shape >= 0);
@@ -250,7 +256,7 @@ Expected expectedFor(const PanelRow& row, PolyBalls& s, PolyRenderable* p) {
             e.amount = &(p->*row.amount);
             break;
         case PanelKind::Check:
-            e.bound = &(p->*row.flag);
+            e.bound = row.sceneFlag ? &(s.*row.sceneFlag) : &(p->*row.flag);
             break;
         case PanelKind::TypeCheck:
             e.bound = &p->typeVisible[row.shape];

@@ -68,6 +68,66 @@ TEST(CommandLine, FlagsAndJoinedText) {
     EXPECT_FALSE(parse({"x-"}).showHelp);  // a trailing dash selects nothing
 }
 
+// The long options are read apart from the letters: the letters inside their names and values
+// ("--size" holds "s", "--snapshot" "s", a file name "-x5") change no letter option, and the
+// letter options around them keep their meaning.
+TEST(CommandLine, LongOptionsLeaveTheLetterOptionsAlone) {
+    CommandLine line = parse({"-x640", "--model", "75", "--style", "morph,dual", "--amount", "0.5", "-R"});
+    EXPECT_EQ(line.error, "");
+    EXPECT_EQ(line.start.model, 75);
+    EXPECT_EQ(line.start.styles, StyleMorph | StyleDual);
+    EXPECT_DOUBLE_EQ(line.start.amount, 0.5);
+    EXPECT_EQ(line.width, 640);
+    EXPECT_TRUE(line.recordAllowed);
+    EXPECT_FALSE(line.skipMessage) << "no -s inside --style";
+    EXPECT_FALSE(line.start.scripted());
+    EXPECT_EQ(line.joined, "-x640--model75--stylemorph,dual--amount0.5-r");  // the report shows everything
+
+    line = parse({"--MODEL=9", "--size", "320x200", "--snapshot", "a-x5-y7-g.tga", "/Style", "net", "--style=uniform"});
+    EXPECT_EQ(line.error, "");
+    EXPECT_EQ(line.start.model, 9);
+    EXPECT_EQ(line.width, 320);
+    EXPECT_EQ(line.height, 200);
+    EXPECT_EQ(line.displayMode, Window) << "the -g in the file name is not an option";
+    EXPECT_EQ(line.start.snapshot, "a-x5-y7-g.tga");
+    EXPECT_EQ(line.start.styles, StyleUniform) << "/Style is not a long option";
+    EXPECT_TRUE(line.skipMessage) << "a scripted run shows no box";
+
+    EXPECT_EQ(line.start.scene, 0);
+    EXPECT_EQ(parse({"--scene", "Solar"}).start.scene, 1);
+    EXPECT_EQ(parse({"--scene=paint"}).start.scene, 3);
+
+    line = parse({"--x1024", "--gallery", "out"});  // an unknown long name stays letters, as before
+    EXPECT_EQ(line.width, 1024);
+    EXPECT_EQ(line.start.gallery, "out");
+    EXPECT_TRUE(line.start.scripted());
+}
+
+TEST(CommandLine, BadLongOptionValuesAreNamed) {
+    const struct {
+        std::vector<const char*> args;
+        const char* error;
+    } cases[] = {
+        {{"--model", "0"}, "--model: \"0\" is not a model number from 1 to 109"},
+        {{"--model", "-5"}, "--model: \"-5\" is not a model number from 1 to 109"},
+        {{"--model", "12b"}, "--model: \"12b\" is not a model number from 1 to 109"},
+        {{"--style", "net,"}, "--style: \"\" is none of uniform, dual, morph, trunc, net"},
+        {{"--amount", "-0.1"}, "--amount: \"-0.1\" is not a number from 0 to 1"},
+        {{"--amount", "nan"}, "--amount: \"nan\" is not a number from 0 to 1"},
+        {{"--size", "800"}, "--size: \"800\" is not WIDTHxHEIGHT within 100x100 ... 3200x2400"},
+        {{"--size", "800x2500"}, "--size: \"800x2500\" is not WIDTHxHEIGHT within 100x100 ... 3200x2400"},
+        {{"--overlay", "maybe"}, "--overlay: \"maybe\" is neither on nor off"},
+        {{"--snapshot="}, "--snapshot: no file named"},
+        {{"--model"}, "--model: no value given"},
+        {{"--scene", "2"}, "--scene: \"2\" is none of polyballs, solar, grid, paint"},
+        {{"--model", "200", "--style", "cube"}, "--model: \"200\" is not a model number from 1 to 109"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        EXPECT_EQ(parse(c.args).error, c.error);
+    }
+}
+
 TEST(StartupReport, BlockLinesExactly) {
     ScratchReport report("block");
     writeStartupBlock(parse({"-x1024", "-y768", "-s"}));
@@ -109,6 +169,9 @@ TEST(WelcomeText, HelpOnlyWhenAsked) {
     EXPECT_NE(help.find("\nCommand line parameters (# = number, $ = letter):\n   -? \t This help message.\n"),
               std::string::npos);
     EXPECT_NE(help.find("   -b#\t Bits per pixel. Default is 24, use with -dg.\n"), std::string::npos);
+    for (const char* option :
+         {"--scene S", "--model N", "--style S", "--amount A", "--size WxH", "--snapshot F", "--gallery D"})
+        EXPECT_NE(help.find(option), std::string::npos) << option;
     EXPECT_LT(help.size(), 4000u);
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+// The long options, "--name value" or "--name=value" (the name in any case). They are taken out
+// of the argument list before the single-letter options are read, so that no letter inside them
+// or their values ("--size" holds "s", a file name may hold "-x1") changes the letter options.
+#include <string>
+#include <vector>
+
+#include "base/start_options.h"
+
+struct LongOptions {
+    StartOptions start;
+    int width = 0, height = 0;        // --size WxH; 0 when not given
+    std::vector<std::string> others;  // the arguments left for the letter options
+    std::string error;                // the first bad option or value, named; empty when none
+};
+
+// argv[1] ... argv[argc - 1].
+LongOptions takeLongOptions(int argc, const char* const* argv);
+
+// The help lines of the long options, as the welcome box lists them.
+const char* longOptionsHelp();

@@ -1,0 +1,4 @@
+#include "base/start_options.h"
+
+StartOptions startOptions;
+bool (*showModelForScript)(int number) = nullptr;

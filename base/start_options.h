@@ -1,0 +1,26 @@
+#pragma once
+// What the long command-line options ask of a run: the scene, the model, styles and amount the viewer
+// starts with, the window size, and the scripted pictures (one snapshot, or one picture of every
+// model) after which the program ends by itself.
+#include <string>
+
+// The viewer's styles as --style names them.
+enum StartStyle { StyleUniform = 1, StyleDual = 2, StyleMorph = 4, StyleTrunc = 8, StyleNet = 16 };
+
+struct StartOptions {
+    int scene = 0;         // the scene shown first: 0 viewer, 1 solar system, 2 grid, 3 painter
+    int model = 0;         // 1 ... 109; 0 leaves the first model
+    int styles = 0;        // StartStyle bits; 0 leaves the styles alone
+    double amount = -1.0;  // morph, truncation and net amount, 0 ... 1; below 0 not given
+    bool overlay = true;   // false: the 2D overlay starts hidden
+    std::string snapshot;  // write this TGA file once drawn, then end
+    std::string gallery;   // write folder/polNNN.tga for every model, then end
+
+    bool scripted() const { return !snapshot.empty() || !gallery.empty(); }
+};
+
+extern StartOptions startOptions;
+
+// Installed by the viewer scene while it exists: shows model number (1 ...) for a scripted
+// run; returns false for a number outside the catalogue.
+extern bool (*showModelForScript)(int number);

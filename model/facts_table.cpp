@@ -1,0 +1,76 @@
+#include "model/facts_table.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+constexpr size_t columnCount = 13;
+
+std::vector<std::string> splitTabs(const std::string& line) {
+    std::vector<std::string> cells;
+    std::string cell;
+    std::istringstream in(line);
+    while (std::getline(in, cell, '\t')) cells.push_back(cell);
+    if (!line.empty() && line.back() == '\t') cells.push_back("");
+    return cells;
+}
+
+bool readInt(const std::string& text, int& value) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    const long v = std::strtol(text.c_str(), &end, 10);
+    if (*end != '\0' || v < -100000 || v > 100000) return false;
+    value = static_cast<int>(v);
+    return true;
+}
+
+bool isDensity(const std::string& text) {
+    int value = 0;
+    return text == "-" || (readInt(text, value) && value > 0);
+}
+
+bool readRow(const std::string& line, FactsRow& row) {
+    const std::vector<std::string> c = splitTabs(line);
+    if (c.size() != columnCount) return false;
+    row.name = c[1];
+    row.symbol = c[2];
+    row.configuration = c[3];
+    row.symmetry = c[4];
+    row.facesByType = c[6];
+    row.density = c[10];
+    row.dual = c[12];
+    if (c[11] != "yes" && c[11] != "no") return false;
+    row.orientable = c[11] == "yes";
+    return readInt(c[0], row.number) && readInt(c[5], row.faces) && readInt(c[7], row.edges) &&
+           readInt(c[8], row.vertices) && readInt(c[9], row.euler) && isDensity(row.density) && !row.name.empty();
+}
+
+FactsTable refused(const std::string& problem) {
+    FactsTable table;
+    table.problem = problem;
+    return table;
+}
+
+}  // namespace
+
+const FactsRow* FactsTable::find(int number) const {
+    for (const FactsRow& row : rows)
+        if (row.number == number) return &row;
+    return nullptr;
+}
+
+FactsTable readFactsTable(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) return refused("no facts file " + path);
+    std::string line;
+    if (!std::getline(in, line) || splitTabs(line).size() != columnCount) return refused("no header in " + path);
+    FactsTable table;
+    for (int lineNumber = 2; std::getline(in, line); ++lineNumber) {
+        FactsRow row;
+        if (!readRow(line, row)) return refused("bad line " + std::to_string(lineNumber) + " in " + path);
+        table.rows.push_back(row);
+    }
+    return table;
+}

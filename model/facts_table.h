@@ -1,0 +1,33 @@
+#pragma once
+// The facts of the 109 models as the catalogue generator writes them beside the data files
+// (uniforms/facts.tsv): one tab-separated line per model after a header line.
+#include <string>
+#include <vector>
+
+struct FactsRow {
+    int number = 0;
+    std::string name;
+    std::string symbol;         // Wythoff symbol, "3/2 4 | 4"
+    std::string configuration;  // vertex configuration, "3/2.8.4.8"
+    std::string symmetry;       // "Oh", "D5h", ...
+    int faces = 0;
+    std::string facesByType;  // "8x{3} 6x{4}"
+    int edges = 0;
+    int vertices = 0;
+    int euler = 0;
+    std::string density;  // a number, or "-" where no density is defined
+    bool orientable = false;
+    std::string dual;
+};
+
+struct FactsTable {
+    std::vector<FactsRow> rows;  // in file order
+    std::string problem;         // empty when the file was read whole
+
+    // The row of model number (1 ...), or null.
+    const FactsRow* find(int number) const;
+};
+
+// Reads the table at path. A missing file or a malformed line leaves rows empty and says why in
+// problem; it never stops the program.
+FactsTable readFactsTable(const std::string& path);
