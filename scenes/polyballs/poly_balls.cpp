@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int keyUpperZ = 90;
+constexpr int resetKey = 'Z';  // upper case: lower-case z is the Unit Sphere box
 
 // The viewer that scripted pictures step through the catalogue.
 PolyBalls* scriptedScene = nullptr;
@@ -96,7 +96,7 @@ void PolyBalls::display2D() {
 void PolyBalls::keyDown() {
     if (!takeEntryKey()) {
         for (int i = 0; i < polyBallsMenuCount; ++i) menuKeyDown(menuAt(i));
-        if (app->key == keyUpperZ) renderable()->reset();
+        if (app->key == resetKey) renderable()->reset();
     }
     syncPanel();
     requestRedraw();

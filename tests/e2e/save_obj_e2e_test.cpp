@@ -6,7 +6,6 @@
 #include <ctime>
 #include <filesystem>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -95,7 +94,7 @@ TEST(SaveObjEndToEnd, KeyOWritesTheStylesOnScreenAndTheReportNamesTheFile) {
     // The tetrahedron in the uniform style alone: four faces, corners on the sphere of the size.
     run.key("o");
     std::string first = waitForObj(run, 1);
-    ASSERT_TRUE(std::regex_match(first, std::regex(R"(\d{14}_\d{5}\.obj)"))) << first;
+    ASSERT_TRUE(isCaptureName(first, "_00000.obj")) << first;
     ASSERT_TRUE(run.waitForReport("Saved OBJ file " + first + " : uniform\n", 10)) << run.report();
     ObjFile solid = readObjText(readFileText(run.directory + "/" + first));
     EXPECT_EQ(solid.order, std::vector<std::string>({"uniform"}));
@@ -149,10 +148,15 @@ TEST(SaveObjEndToEnd, AFileThatCannotBeWrittenIsReportedAndNothingIsLeft) {
     run.key("o");
     ASSERT_TRUE(run.waitForReport("Cannot write OBJ file ", 10)) << run.report();
     std::string report = run.report();
-    std::smatch line;
-    ASSERT_TRUE(std::regex_search(report, line, std::regex(R"(Cannot write OBJ file (\d{14}_00000\.obj) : .+)")));
-    EXPECT_TRUE(std::filesystem::is_directory(run.directory + "/" + line[1].str())) << "the folder in the way stays";
-    EXPECT_NE(run.errors().find(line[0].str()), std::string::npos) << run.errors();
+    const std::string lead = "Cannot write OBJ file ";
+    const size_t at = report.find(lead) + lead.size();
+    const std::string name = report.substr(at, 24),
+                      line = report.substr(at - lead.size(), report.find('\n', at) - at + lead.size());
+    ASSERT_TRUE(isCaptureName(name, "_00000.obj")) << report;
+    ASSERT_GT(line.size(), lead.size() + name.size() + 3) << "a reason follows the name: " << line;
+    EXPECT_EQ(line.compare(lead.size() + name.size(), 3, " : "), 0) << line;
+    EXPECT_TRUE(std::filesystem::is_directory(run.directory + "/" + name)) << "the folder in the way stays";
+    EXPECT_NE(run.errors().find(line), std::string::npos) << run.errors();
     for (const auto& entry : std::filesystem::directory_iterator(run.directory))
         EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
     run.key("Escape");

@@ -19,14 +19,6 @@ void showOnlyTheShell(ProgramRun& run) {
     sleepSeconds(0.3);
 }
 
-// Fourteen digits of the local time (this century), then the counter and the extension.
-bool isCaptureName(const std::string& name, const std::string& tail) {
-    if (name.size() != 14 + tail.size() || name.compare(0, 2, "20") != 0) return false;
-    for (int i = 0; i < 14; ++i)
-        if (name[i] < '0' || name[i] > '9') return false;
-    return name.compare(14, tail.size(), tail) == 0;
-}
-
 std::string baseName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
 TEST(ShellEndToEnd, TitleSystemMenuSnapshotsAndEscape) {

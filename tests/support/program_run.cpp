@@ -280,3 +280,10 @@ std::string ProgramRun::snapshot() {
 bool ProgramRun::waitForReport(const std::string& text, double timeoutSeconds) const {
     return waitUntil(timeoutSeconds, [&] { return report().find(text) != std::string::npos; });
 }
+
+bool isCaptureName(const std::string& name, const std::string& tail) {
+    if (name.size() != 14 + tail.size() || name.compare(0, 2, "20") != 0) return false;
+    for (int i = 0; i < 14; ++i)
+        if (name[i] < '0' || name[i] > '9') return false;
+    return name.compare(14, tail.size(), tail) == 0;
+}

@@ -80,3 +80,7 @@ std::vector<std::string> stateValues(const std::vector<std::string>& state, cons
 void sleepSeconds(double seconds);
 // Checks done every 50 ms until it holds (true) or timeoutSeconds have passed (false).
 bool waitUntil(double timeoutSeconds, const std::function<bool()>& done);
+
+// A name the program gives its captures: fourteen digits of the local time (this century), then
+// tail, the counter and the extension ("_00000.tga").
+bool isCaptureName(const std::string& name, const std::string& tail);
