@@ -5,8 +5,10 @@
 #include <cstring>
 
 namespace {
-// A timer fires on whole milliseconds: a pass this close to its time is taken now.
-constexpr double earlyMs = 0.5;
+// A pass this close to its time is taken now: timers fire on whole milliseconds, and a swap that
+// waits for the display returns with some jitter. The schedule still advances by whole periods,
+// so the rate stays the same.
+constexpr double earlyMs = 2;
 }  // namespace
 
 int FramePacer::waitMs(double nowMs) {

@@ -23,9 +23,10 @@ TEST(FramePacer, OnePassPerPeriodWithTheWaitRoundedUp) {
     expectWaits({{0, 0}, {0, 10}, {3.2, 7}, {9.6, 0}, {10, 10}, {19.8, 0}, {25, 5}, {30, 0}});
 }
 
-TEST(FramePacer, KeepsTheRateWhenPassesComeSlightlyLate) {
-    // Each pass 2 ms late: the next is still due a period after the last one's time.
-    expectWaits({{0, 0}, {12, 0}, {19, 1}, {22, 0}, {28, 2}, {32, 0}});
+TEST(FramePacer, PassesSlightlyLateOrEarlyKeepTheRate) {
+    // A late pass leaves the next one due a period after the last one's time; a pass up to 2 ms
+    // early is taken and does not move the schedule.
+    expectWaits({{0, 0}, {12, 0}, {17, 3}, {20, 0}, {27, 3}, {29, 0}, {37.9, 3}, {38.5, 0}, {47, 3}});
 }
 
 TEST(FramePacer, AStallIsNotFollowedByABurst) {
