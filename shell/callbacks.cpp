@@ -7,6 +7,7 @@
 #include "base/app_state.h"
 #include "base/frame_meter.h"
 #include "base/globals.h"
+#include "shell/frame_pacing.h"
 #include "shell/gl_errors.h"
 #include "shell/scene_dispatch.h"
 #include "shell/scripted_pictures.h"
@@ -22,9 +23,8 @@ namespace {
 
 const auto processStart = std::chrono::steady_clock::now();
 
-int elapsedMilliseconds() {
-    auto elapsed = std::chrono::steady_clock::now() - processStart;
-    return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+double elapsedMilliseconds() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - processStart).count();
 }
 
 void keyEvent(int code, int x, int y, int state) {
@@ -111,7 +111,7 @@ void onReshape(int width, int height) {
 }
 
 void onDisplay() {
-    frameMeterStep(appState, elapsedMilliseconds());
+    frameMeterStep(appState, static_cast<int>(elapsedMilliseconds()));
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (appState->show3D) sceneDisplay3D();
     if (appState->show2D) drawOverlay();
@@ -123,6 +123,7 @@ void onDisplay() {
 }
 
 void onIdle() {
+    if (!idlePassDue(onIdle, elapsedMilliseconds())) return;
     if (appState->showFps) {
         TextItem* text = static_cast<TextItem*>(fpsMenu->first->item);
         text->setText(appState->fpsText);

@@ -19,6 +19,7 @@
 #include "model/poly_catalogue.h"
 #include "shell/callbacks.h"
 #include "shell/display_shutdown.h"
+#include "shell/frame_pacing.h"
 #include "shell/message_box.h"
 #include "shell/scene_dispatch.h"
 #include "shell/system_menu.h"
@@ -108,6 +109,7 @@ int main(int argc, char** argv) {
     recordGLStrings();
     registerCallbacks();
     setInitialGLState();
+    startFramePacing();
     reportLine("\nOpenGl error reporting activated\n");
     loadFaceTextures();
     appState->pointerTexture = loadTexture("system/pointer");

@@ -1,0 +1,67 @@
+// Frame pacing in the real program: how it is paced is in the report, ZV_UNPACED=1 turns it off,
+// and a paced scene keeps running and drawing through a window shrunk to 1 x 1 and unmapped.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "capture_pixels.h"
+#include "program_run.h"
+
+namespace {
+
+// The paint scene's count of painted edges, from its state ("painted N edges M faces").
+int paintedEdges(ProgramRun& run) {
+    for (const std::string& line : run.state())
+        if (line.rfind("painted ", 0) == 0) return std::atoi(line.c_str() + 8);
+    return -1;
+}
+
+// Reads the count until it passes above, for at most 30 seconds; the last count read.
+int paintedEdgesAbove(ProgramRun& run, int above) {
+    int edges = paintedEdges(run);
+    for (int tries = 0; tries < 60 && edges <= above; ++tries) {
+        sleepSeconds(0.5);
+        edges = paintedEdges(run);
+    }
+    return edges;
+}
+
+}  // namespace
+
+TEST(PacingEndToEnd, PacedByDefaultAndNotWithZvUnpaced) {
+    // The virtual display's driver offers no swap control: the timer paces alone.
+    {
+        ProgramRun run({"-s"});
+        EXPECT_TRUE(run.waitForReport("Frame pacing : 60 Hz timer\n", 10)) << run.report();
+        run.key("Escape");
+        EXPECT_EQ(run.waitExit(10), 0);
+    }
+    setenv("ZV_UNPACED", "1", 1);
+    ProgramRun run({"-s"});
+    unsetenv("ZV_UNPACED");
+    EXPECT_TRUE(run.waitForReport("Frame pacing : off (ZV_UNPACED=1)\n", 10)) << run.report();
+    run.key("Escape");
+    EXPECT_EQ(run.waitExit(10), 0);
+}
+
+TEST(PacingEndToEnd, ASceneRunsOnThroughATinyAndAnUnmappedWindow) {
+    ProgramRun run({"-s", "--scene", "paint"});
+    int before = paintedEdgesAbove(run, 0);
+    ASSERT_GT(before, 0) << "the painter never painted";
+    run.xdo({"windowsize", "--sync", run.window, "1", "1"});
+    sleepSeconds(0.5);
+    run.xdo({"windowunmap", "--sync", run.window});
+    sleepSeconds(0.5);
+    run.xdo({"windowmap", "--sync", run.window});
+    run.xdo({"windowsize", "--sync", run.window, "800", "600"});
+    EXPECT_GT(paintedEdgesAbove(run, before), before);
+    Capture c;
+    ASSERT_TRUE(readCapture(run.snapshot(), &c));
+    EXPECT_EQ(c.width, 800);
+    EXPECT_GT(litPixels(c, {0, 60, 800, 560}), 300);  // the painted model is drawn again
+    run.key("Escape");
+    EXPECT_EQ(run.waitExit(10), 0);
+    EXPECT_EQ(run.report().find(" : invalid"), std::string::npos) << run.report();  // no OpenGL error line
+}
