@@ -112,8 +112,9 @@ LongOptions takeLongOptions(int argc, const char* const* argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const size_t equals = arg.find('=');
-        const std::string name = lower(arg.substr(0, equals)).substr(std::min<size_t>(2, arg.size()));
-        if (arg.compare(0, 2, "--") != 0 || !isLongOption(name)) {
+        const bool dashes = arg.compare(0, 2, "--") == 0 && equals != 0 && equals != 1;
+        const std::string name = dashes ? lower(arg.substr(2, equals == std::string::npos ? equals : equals - 2)) : "";
+        if (!dashes || !isLongOption(name)) {
             o.others.push_back(arg);  // a letter option, as it always was
             continue;
         }

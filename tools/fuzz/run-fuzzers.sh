@@ -41,7 +41,7 @@ sources_of() {
   case $1 in
     poly_file) model_sources ;;
     tga) echo "$root/textures/tga/tga_file.cpp" "$root/base/fatal_error.cpp" "$root/base/report_log.cpp" ;;
-    command_line) echo "$root/base/command_line.cpp" "$root/base/globals.cpp" \
+    command_line) echo "$root/base/command_line.cpp" "$root/base/long_options.cpp" "$root/base/start_options.cpp" "$root/base/globals.cpp" \
                        "$root/base/fatal_error.cpp" "$root/base/report_log.cpp" ;;
   esac
 }
@@ -51,7 +51,7 @@ build() {
   local sources
   sources=$(sources_of "$target")
   # Rebuilt when any source or header of the project is newer than the binary.
-  if [ -x "$binary" ] && [ -z "$(find "$root/model" "$root/shell" "$root/textures" "$here" \
+  if [ -x "$binary" ] && [ -z "$(find "$root/base" "$root/model" "$root/textures" "$here" \
         -newer "$binary" \( -name '*.cpp' -o -name '*.h' \) -print -quit)" ]; then
     return
   fi

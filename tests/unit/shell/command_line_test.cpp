@@ -101,6 +101,10 @@ TEST(CommandLine, LongOptionsLeaveTheLetterOptionsAlone) {
     EXPECT_EQ(line.width, 1024);
     EXPECT_EQ(line.start.gallery, "out");
     EXPECT_TRUE(line.start.scripted());
+
+    // Short arguments with "=" early on are letters too (the fuzzer once found "-=" ending the
+    // program with an uncaught out_of_range).
+    for (const char* odd : {"-=", "=", "--=", "-", "--"}) EXPECT_FALSE(parse({odd}).start.scripted()) << odd;
 }
 
 TEST(CommandLine, BadLongOptionValuesAreNamed) {
