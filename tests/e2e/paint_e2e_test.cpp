@@ -31,12 +31,13 @@ TEST(PaintEndToEnd, ThirdSpaceShowsThePainterThePaintedModelAndTheCounters) {
     ASSERT_EQ(c.height, 600);
     EXPECT_GT(modelPixels(c), 300);
 
-    // The painter, yellow with no walker about, in the middle of the view.
+    // The painter in the middle of the view: yellow, or red while a walker touches it (when
+    // that happens depends on how many passes ran before the snapshot, so either will do).
     int r, g, b;
     c.pixelFromTop(400, 300, &r, &g, &b);
     EXPECT_GT(r, 120);
-    EXPECT_GT(g, 120);
     EXPECT_LT(b, r / 2);
+    EXPECT_TRUE(g > 120 || g < r / 2) << "neither yellow nor red: " << r << " " << g << " " << b;
 
     // "FACE: ..." 5 pixels and "EDGE: ..." 25 pixels below the top edge, 5 from the left.
     EXPECT_GT(litPixels(c, {5, 5, 120, 21}), 60);
