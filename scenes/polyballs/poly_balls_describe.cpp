@@ -4,6 +4,7 @@
 #include "model/uniform_poly.h"
 #include "render/renderable_description.h"
 #include "scenes/polyballs/poly_balls.h"
+#include "widgets/cycle_item.h"
 #include "widgets/text_item.h"
 
 void PolyBalls::describe(std::ostream& out) const {
@@ -21,6 +22,8 @@ void PolyBalls::describe(std::ostream& out) const {
     out << "nameText " << nameText->text << '\n';
     out << "entry " << (entry.open() ? "open " + entry.digits() : "closed") << '\n';
     out << "facts " << (showFacts ? "on" : "off") << '\n';
+    out << "panel " << (panelShown() ? "on" : "off") << '\n';
+    out << "sheet " << styleSheetCycle->value << '\n';
     if (showFacts)
         for (const std::string& line : facts.shownLines()) out << "factsLine " << line << '\n';
 }

@@ -1,8 +1,10 @@
 // The painting scene in the real program: three presses of space reach it, and a snapshot shows
-// the painter in the middle, the painted part of the model around it and the two counters.
+// the painter in the middle, the model around it and the two counters once it has painted.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "capture_pixels.h"
 #include "program_run.h"
@@ -20,13 +22,16 @@ int modelPixels(const Capture& c) {
 TEST(PaintEndToEnd, ThirdSpaceShowsThePainterThePaintedModelAndTheCounters) {
     ProgramRun run({"-s"});
     for (int i = 0; i < 3; ++i) run.key("space");
-    // The painter needs a few hundred passes for its first edges: snapshot until they show.
+    // The painter needs a few hundred passes for its first edges: wait until the scene says so.
+    EXPECT_EQ(stateValue(run.state(), "scene"), "3 PolyPaint");
+    std::string painted;
+    waitUntil(30, [&] {
+        painted = stateValue(run.state(), "painted");
+        return std::atoi(painted.c_str()) > 0;
+    });
+    EXPECT_GT(std::atoi(painted.c_str()), 0) << painted;
     Capture c;
-    for (int attempt = 0; attempt < 20; ++attempt) {
-        ASSERT_TRUE(readCapture(run.snapshot(), &c));
-        if (modelPixels(c) > 300) break;
-        sleepSeconds(1);
-    }
+    ASSERT_TRUE(readCapture(run.snapshot(), &c));
     ASSERT_EQ(c.width, 800);
     ASSERT_EQ(c.height, 600);
     EXPECT_GT(modelPixels(c), 300);

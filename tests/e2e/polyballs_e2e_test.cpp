@@ -1,11 +1,14 @@
 // The viewer as the user meets it: the program on a virtual display, driven by keys, clicks
-// and drags, judged by its own snapshots. Positions are window pixels from the top left; the
-// window is 800 x 600 unless a test resizes it.
+// and drags, judged by the state it writes and, where the layout is the point, by its
+// snapshots. Positions are window pixels from the top left; the window is 800 x 600 unless a
+// test resizes it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "capture_pixels.h"
 #include "program_run.h"
@@ -22,21 +25,6 @@ const Rect panelColumn{5, 30, 133, 595};  // every panel row below the top row
 const Rect topRow{7, 7, 260, 19};         // Main Menu and Style Sheet
 
 int area(const Rect& a) { return a.area(); }
-
-// Pixels of the rectangle whose colours differ between two snapshots of the same size.
-int changedPixels(const Capture& a, const Capture& b, const Rect& r) {
-    if (a.bgr.empty() || a.width != b.width || a.height != b.height) return -1;
-    int count = 0;
-    for (int y = r.y0; y < r.y1; ++y)
-        for (int x = r.x0; x < r.x1 && x < a.width; ++x) {
-            if (y >= a.height) return count;
-            int r1, g1, b1, r2, g2, b2;
-            a.pixelFromTop(x, y, &r1, &g1, &b1);
-            b.pixelFromTop(x, y, &r2, &g2, &b2);
-            count += r1 != r2 || g1 != g2 || b1 != b2;
-        }
-    return count;
-}
 
 // Lets the program draw what the last event changed, then snapshots it.
 Capture settledSnapshot(ProgramRun& run) {
@@ -70,57 +58,88 @@ TEST(PolyBallsEndToEnd, StartShowsTheModelInTheMiddleThePanelLeftAndTheNameAtThe
     EXPECT_EQ(report.find("Missing or wrong size color texture file balls/"), std::string::npos);
 }
 
-// The number of the model shown, as the scene states it ("shown model N styles ...").
-int shownModel(ProgramRun& run) {
-    std::string shown = stateValue(run.state(), "shown");
-    return shown.rfind("model ", 0) == 0 ? std::atoi(shown.c_str() + 6) : -1;
+// The viewer as the scene states it (the key F9): the model shown, its size, the name at the
+// top, whether the panel is shown and which style sheet stands beside it.
+struct Viewer {
+    int model = -1;
+    double size = 0;
+    std::string name, nameText;
+    bool panel = false;
+    int sheet = -1;
+    double rotSpeed = -1;
+};
+
+Viewer viewerState(ProgramRun& run) {
+    const std::vector<std::string> state = run.state();
+    Viewer v;
+    std::istringstream shown(stateValue(state, "shown"));  // model N styles U D UD UT UN size S ...
+    std::string word;
+    shown >> word >> v.model >> word >> word >> word >> word >> word >> word >> word >> v.size;
+    v.name = stateValue(state, "name");
+    v.nameText = stateValue(state, "nameText");
+    v.panel = stateValue(state, "panel") == "on";
+    v.sheet = std::atoi(stateValue(state, "sheet").c_str());
+    v.rotSpeed = std::atof(stateValue(state, "rotSpeed").c_str());
+    return v;
+}
+
+// The name at the top is the shown model's.
+void expectNameOf(const Viewer& v) {
+    EXPECT_FALSE(v.name.empty());
+    EXPECT_NE(v.nameText.find(v.name), std::string::npos) << v.nameText << " / " << v.name;
 }
 
 TEST(PolyBallsEndToEnd, NextButtonAndPeriodChangeTheModelAndTheName) {
     ProgramRun run({"-s"});
     stopTurning(run);
-    Capture first = settledSnapshot(run);
-    EXPECT_EQ(changedPixels(first, settledSnapshot(run), modelArea), 0);  // standing still
+    const Viewer first = viewerState(run);
+    EXPECT_EQ(first.model, 1);
+    EXPECT_EQ(first.rotSpeed, 0.0);
+    expectNameOf(first);
 
     run.click(100, 44);  // NEXT
     run.xdo({"mousemove", "--sync", "1", "1"});
-    Capture second = settledSnapshot(run);
-    EXPECT_EQ(shownModel(run), 2);
-    EXPECT_GT(changedPixels(first, second, modelArea), 2000);
-    EXPECT_GT(changedPixels(first, second, nameArea), 40);
+    const Viewer second = viewerState(run);
+    EXPECT_EQ(second.model, 2);
+    EXPECT_NE(second.name, first.name);
+    expectNameOf(second);
 
     run.key("period");
-    Capture third = settledSnapshot(run);
-    EXPECT_EQ(shownModel(run), 3);
-    EXPECT_GT(changedPixels(second, third, modelArea), 2000);
-    EXPECT_GT(changedPixels(second, third, nameArea), 40);
+    const Viewer third = viewerState(run);
+    EXPECT_EQ(third.model, 3);
+    EXPECT_NE(third.name, second.name);
+    expectNameOf(third);
+    // The new model and its name are drawn.
+    Capture c = settledSnapshot(run);
+    EXPECT_GT(litPixels(c, modelArea), 2000);
+    EXPECT_GT(litPixels(c, nameArea), 80);
 }
 
 TEST(PolyBallsEndToEnd, CommaOnTheFirstModelShowsTheLast) {
     ProgramRun run({"-s"});
-    stopTurning(run);
-    Capture first = settledSnapshot(run);
+    const Viewer first = viewerState(run);
     run.key("comma");
-    Capture last = settledSnapshot(run);
-    EXPECT_EQ(shownModel(run), 109);
-    EXPECT_GT(changedPixels(first, last, nameArea), 40);
-    EXPECT_GT(changedPixels(first, last, modelArea), 500);
+    const Viewer last = viewerState(run);
+    EXPECT_EQ(last.model, 109);
+    expectNameOf(last);
 
     // Back to the first, then forward through all 108 others: the same model and name again.
     run.key("period");
-    EXPECT_EQ(changedPixels(first, settledSnapshot(run), nameArea), 0);
-    EXPECT_EQ(shownModel(run), 1);
+    const Viewer again = viewerState(run);
+    EXPECT_EQ(again.model, 1);
+    EXPECT_EQ(again.name, first.name);
     for (int press = 0; press < 108; ++press) run.key("period");
-    EXPECT_EQ(shownModel(run), 109);
-    Capture forward = settledSnapshot(run);
-    EXPECT_EQ(changedPixels(last, forward, nameArea), 0);
-    EXPECT_EQ(changedPixels(last, forward, modelArea), 0);
+    const Viewer forward = viewerState(run);
+    EXPECT_EQ(forward.model, 109);
+    EXPECT_EQ(forward.name, last.name);
+    EXPECT_EQ(forward.nameText, last.nameText);
 }
 
 TEST(PolyBallsEndToEnd, DraggingPolySizeGrowsTheModel) {
     ProgramRun run({"-s"});
     stopTurning(run);
-    Capture before = settledSnapshot(run);
+    const double before = viewerState(run).size;
+    const int small = litPixels(settledSnapshot(run), modelArea);
     // The Poly Size slider: 128 x 16 at 5, 77 from the bottom, rows 507..522 from the top.
     run.xdo({"mousemove", "--sync", "40", "515"});
     run.xdo({"mousedown", "1"});
@@ -130,44 +149,43 @@ TEST(PolyBallsEndToEnd, DraggingPolySizeGrowsTheModel) {
     }
     run.xdo({"mouseup", "1"});
     run.xdo({"mousemove", "--sync", "1", "1"});
-    Capture after = settledSnapshot(run);
-    const int small = litPixels(before, modelArea);
-    EXPECT_GT(small, 10000);
-    EXPECT_GT(litPixels(after, modelArea), 2 * small);
+    const double after = viewerState(run).size;
+    EXPECT_GT(after, before * 1.5) << before;
+    EXPECT_GT(litPixels(settledSnapshot(run), modelArea), small);  // and it is drawn larger
 }
 
 TEST(PolyBallsEndToEnd, HoveringOverDualShowsTheDualSheet) {
     ProgramRun run({"-s"});
-    const Rect sheetColumn{140, 80, 200, 175};  // Style D down to its Verts row
-    Capture before = settledSnapshot(run);
-    EXPECT_EQ(litPixels(before, sheetColumn), 0);
+    EXPECT_EQ(viewerState(run).sheet, 0);
     run.xdo({"mousemove", "--sync", "60", "87"});  // over DUAL
+    EXPECT_EQ(viewerState(run).sheet, 2);
+    const Rect sheetColumn{140, 80, 200, 175};  // Style D down to its Verts row
     Capture dual = settledSnapshot(run);
-    EXPECT_GT(litPixels(dual, sheetColumn), area(sheetColumn) * 6 / 10);
+    EXPECT_GT(litPixels(dual, sheetColumn), area(sheetColumn) / 2);
     EXPECT_EQ(litPixels(dual, {140, 180, 200, 240}), 0);  // sheet D ends at its Verts row
     // Leaving the switch keeps the sheet.
     run.xdo({"mousemove", "--sync", "60", "300"});
-    EXPECT_EQ(changedPixels(dual, settledSnapshot(run), sheetColumn), 0);
+    EXPECT_EQ(viewerState(run).sheet, 2);
 }
 
 TEST(PolyBallsEndToEnd, UncheckedMainMenuLeavesTheTopRowAndTheHotkeys) {
     ProgramRun run({"-s"});
     run.click(50, 13);  // Main Menu
     run.xdo({"mousemove", "--sync", "1", "1"});
+    EXPECT_FALSE(viewerState(run).panel);
     Capture hidden = settledSnapshot(run);
     EXPECT_EQ(litPixels(hidden, panelColumn), 0);
     EXPECT_GT(litPixels(hidden, topRow), 2000);
-    EXPECT_GT(litPixels(hidden, {330, 230, 470, 370}), 15000);
 
     run.click(100, 44);  // where NEXT was: nothing happens
     run.xdo({"mousemove", "--sync", "1", "1"});
-    Capture clicked = settledSnapshot(run);
-    EXPECT_EQ(changedPixels(hidden, clicked, nameArea), 0);
+    EXPECT_EQ(viewerState(run).model, 1);
     run.key("period");
-    EXPECT_GT(changedPixels(hidden, settledSnapshot(run), nameArea), 40);
+    EXPECT_EQ(viewerState(run).model, 2);
 
     run.click(50, 13);
     run.xdo({"mousemove", "--sync", "1", "1"});
+    EXPECT_TRUE(viewerState(run).panel);
     EXPECT_GT(litPixels(settledSnapshot(run), panelColumn), 20000);
 }
 

@@ -28,14 +28,21 @@ struct StyleView {
     const char* key;
     int sliderTop;
     const char* name;
+    const char* flags;  // the five style switches U D UD UT UN as the scene states them
 };
 
 const StyleView styles[] = {
-    {"U", -1, "dual"},
-    {"m", 600 - 469 - 16, "morph"},
-    {"t", 600 - 433 - 16, "truncation"},
-    {"n", 600 - 397 - 16, "net"},
+    {"U", -1, "dual", "0 1 0 0 0"},
+    {"m", 600 - 469 - 16, "morph", "0 0 1 0 0"},
+    {"t", 600 - 433 - 16, "truncation", "0 0 0 1 0"},
+    {"n", 600 - 397 - 16, "net", "0 0 0 0 1"},
 };
+
+// The model shown and its style switches: "model N styles U D UD UT UN".
+std::string shownStyles(ProgramRun& run) {
+    const std::string shown = stateValue(run.state(), "shown");
+    return shown.substr(0, shown.find(" size "));
+}
 
 TEST(StylesEndToEnd, EveryStyleDrawsTheTellingModels) {
     ProgramRun run({"-s"});
@@ -48,6 +55,7 @@ TEST(StylesEndToEnd, EveryStyleDrawsTheTellingModels) {
         for (const StyleView& style : styles) {
             run.key(style.key);
             if (style.sliderTop >= 0) setAmount(run, style.sliderTop);
+            EXPECT_EQ(shownStyles(run), "model " + std::to_string(model) + " styles " + style.flags);
             EXPECT_GT(modelPixelsAtBest(run), 2000) << style.name;
             run.key(style.key);  // off again
         }
