@@ -322,46 +322,53 @@ TEST_F(PanelLayout, PanelItemsFollowTheTable) {
         EXPECT_EQ(s.typeChecks[shape]->bound, &p->typeVisible[shape]) << "shape " << shape;
 }
 
-// The rows of one style sheet, from its top row Y down.
-std::vector<Expected> sheetRows(const char* title, int y, bool* faces, bool* edges, bool* verts, ColourModes& m,
-                                int shadeStates, bool* animate, double* step, int animateKey) {
-    std::vector<Expected> rows = {
-        {Label, title, 137, y, 128, 16, -1, -1, -1, nullptr, nullptr, 0, 0},
-        {Cycle, "Shade", 137, y - 20, 128, 16, -1, -1, -1, &m.shade, nullptr, 0, shadeStates},
-        {Check, "Faces", 137, y - 40, 62, 16, -1, -1, -1, faces, nullptr, 0, 0},
+// The items of one style sheet as its table row asks for them, from its title down: Shade,
+// Faces with its colour selectors, Edges, Verts, and Animate on the animated sheets.
+std::vector<Expected> sheetItems(const SheetRow& row, PolyRenderable* p) {
+    const int y = row.top;
+    ColourModes& m = p->*row.modes;
+    std::vector<Expected> items = {
+        {Label, row.title, 137, y, 128, 16, -1, -1, -1, nullptr, nullptr, 0, 0},
+        {Cycle, "Shade", 137, y - 20, 128, 16, -1, -1, -1, &m.shade, nullptr, 0, row.shadeStates},
+        {Check, "Faces", 137, y - 40, 62, 16, -1, -1, -1, &(p->*row.faces), nullptr, 0, 0},
         {Cycle, "COL F", 203, y - 40, 62, 16, -1, -1, -1, &m.faceMode, nullptr, 0, 4},
         {Cycle, "COL F1", 203, y - 40, 29, 16, -1, -1, -1, &m.faceMode, nullptr, 0, 4},
         {Cycle, "COL F2", 236, y - 40, 29, 16, -1, -1, -1, &m.faceMode2, nullptr, 0, 4},
-        {Check, "Edges", 137, y - 60, 62, 16, -1, -1, -1, edges, nullptr, 0, 0},
+        {Check, "Edges", 137, y - 60, 62, 16, -1, -1, -1, &(p->*row.edges), nullptr, 0, 0},
         {Cycle, "COL E", 203, y - 60, 62, 16, -1, -1, -1, &m.edgeMode, nullptr, 0, 4},
-        {Check, "Verts", 137, y - 80, 62, 16, -1, -1, -1, verts, nullptr, 0, 0},
+        {Check, "Verts", 137, y - 80, 62, 16, -1, -1, -1, &(p->*row.verts), nullptr, 0, 0},
         {Cycle, "COL V", 203, y - 80, 62, 16, -1, -1, -1, &m.vertMode, nullptr, 0, 4},
     };
-    if (animate)
-        rows.push_back({CheckSlider, "Animate", 137, y - 116, 128, 32, animateKey, -1, -1, animate, step, 0.2, 0});
-    return rows;
+    if (row.animate)
+        items.push_back({CheckSlider, "Animate", 137, y - 116, 128, 32, row.animateKey, -1, -1, &(p->*row.animate),
+                         &(p->*row.step), 0.2, 0});
+    return items;
 }
 
 TEST_F(PanelLayout, StyleSheetsFollowTheTable) {
     PolyRenderable* p = r();
-    const std::vector<Expected> sheets[5] = {
-        sheetRows("Style U", 525, &p->drawFacesU, &p->drawEdgesU, &p->drawVertsU, p->modesU, 2, nullptr, nullptr, -1),
-        sheetRows("Style D", 505, &p->drawFacesD, &p->drawEdgesD, &p->drawVertsD, p->modesD, 2, nullptr, nullptr, -1),
-        sheetRows("Style UD", 485, &p->drawFacesUD, &p->drawEdgesUD, &p->drawVertsUD, p->modesUD, 3, &p->animateMorph,
-                  &p->morphStep, 'M'),
-        sheetRows("Style UT", 449, &p->drawFacesUT, &p->drawEdgesUT, &p->drawVertsUT, p->modesUT, 2, &p->animateTrunc,
-                  &p->truncStep, 'T'),
-        sheetRows("Style UN", 413, &p->drawFacesUN, &p->drawEdgesUN, &p->drawVertsUN, p->modesUN, 2, &p->animateNet,
-                  &p->netStep, 'N'),
-    };
-    Menu* menus[5] = {&scene->styleUMenu, &scene->styleDMenu, &scene->styleUDMenu, &scene->styleUTMenu,
-                      &scene->styleUNMenu};
-    for (int sheet = 0; sheet < 5; ++sheet) {
-        std::vector<MenuItem*> items = itemsOf(*menus[sheet]);
-        ASSERT_EQ(items.size(), sheets[sheet].size()) << "sheet " << sheet + 1;
+    const std::vector<SheetRow>& table = sheetRows();
+    ASSERT_EQ(table.size(), static_cast<size_t>(styleSheetCount));
+    // Sheets 1 to 5 are those of the styles U, D, UD, UT and UN, each working fields of its own.
+    bool PolyRenderable::*const styleFaces[styleSheetCount] = {
+        &PolyRenderable::drawFacesU, &PolyRenderable::drawFacesD, &PolyRenderable::drawFacesUD,
+        &PolyRenderable::drawFacesUT, &PolyRenderable::drawFacesUN};
+    std::set<const void*> fields;
+    for (int sheet = 0; sheet < styleSheetCount; ++sheet) {
+        const SheetRow& row = table[sheet];
+        SCOPED_TRACE(row.title);
+        EXPECT_TRUE(row.faces == styleFaces[sheet]);
+        for (const void* field :
+             {static_cast<const void*>(&(p->*row.faces)), static_cast<const void*>(&(p->*row.edges)),
+              static_cast<const void*>(&(p->*row.verts)), static_cast<const void*>(&(p->*row.modes))})
+            EXPECT_TRUE(fields.insert(field).second);
+        EXPECT_EQ(row.animate == nullptr, row.animateKey == noKey);
+        const std::vector<Expected> expected = sheetItems(row, p);
+        std::vector<MenuItem*> items = itemsOf(*scene->menuAt(2 + sheet));
+        ASSERT_EQ(items.size(), expected.size());
         for (size_t i = 0; i < items.size(); ++i) {
-            const std::string where = "sheet " + std::to_string(sheet + 1) + " item " + std::to_string(i + 1);
-            expectItem(items[i], sheets[sheet][i], where);
+            const std::string where = "item " + std::to_string(i + 1);
+            expectItem(items[i], expected[i], where);
             // At start every Shade reads a one-colour value (0, and 2 on the morph sheet), so
             // COL F is live and COL F1, COL F2 are not.
             EXPECT_EQ(items[i]->hideLevel, i == 4 || i == 5 ? 2 : 0) << where;
