@@ -1,4 +1,5 @@
 # Sourced: start_xvfb starts a virtual X display of its own and exports DISPLAY; stop_xvfb ends it.
+# build_frame_counter OUT builds the preloadable frame counter (tools/frame_counter) into OUT.
 # start_xvfb returns non-zero, with a line on stderr, when no server comes up within 15 seconds.
 # -noreset: by default the server resets whenever its last client leaves, and a test program that
 # connects during the reset fails to open the display.
@@ -28,4 +29,10 @@ stop_xvfb() {
     wait "$ZV_XVFB_PID" 2>/dev/null || true
     ZV_XVFB_PID=
   fi
+}
+
+build_frame_counter() {
+  local here
+  here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+  cc -shared -fPIC -O2 -o "$1" "$here/tools/frame_counter/swap_counter.c" -ldl
 }

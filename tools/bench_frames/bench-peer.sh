@@ -16,6 +16,7 @@
 # it is missing the script says how to install it and leaves it out.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
+. "$root/scripts/xvfb.sh"
 build=${ZV_BUILD_DIR:-$root/build}
 rounds=3
 warm=2
@@ -45,26 +46,19 @@ if [ ! -x "$peer" ]; then
 fi
 
 work=$(mktemp -d /tmp/zorvane-bench-XXXXXX)
-xvfb_pid=
 program_pid=
 cleanup() {
   [ -n "$program_pid" ] && kill -9 "$program_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  stop_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
 fail() { echo "bench-peer.sh: $*" >&2; exit 1; }
 
 for dir in "$root"/data/*/; do cp -r "$dir" "$work/"; done
-cc -shared -fPIC -O2 -o "$work/swap_counter.so" "$root/tools/bench_frames/swap_counter.c" -ldl ||
-  fail "swap counter build"
+build_frame_counter "$work/frame_counter.so" || fail "frame counter build"
 
-fifo=$work/display.fifo
-mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
-xvfb_pid=$!
-read -r -t 15 number <"$fifo" || fail "no virtual display"
-export DISPLAY=:$number
+start_xvfb || fail "no virtual display"
 export LIBGL_ALWAYS_SOFTWARE=1
 ticks=$(getconf CLK_TCK)
 
@@ -96,7 +90,7 @@ measure() {
   start=$(date +%s%N)
   (
     cd "$work" || exit 126
-    export BENCH_FRAME_FILE=$work/frames.txt LD_PRELOAD=$work/swap_counter.so
+    export ZV_FRAME_FILE=$work/frames.txt LD_PRELOAD=$work/frame_counter.so
     [ "$paced" = 1 ] || export ZV_UNPACED=1
     eval "exec $command" >/dev/null 2>&1 </dev/null
   ) &

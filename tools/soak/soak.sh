@@ -7,10 +7,11 @@
 #
 # Fails when the program ends before it is told to quit, does not quit on Escape, writes a
 # sanitizer report to stderr, or writes an OpenGL error line to its report. Prints the frames
-# shown (counted around glutSwapBuffers), the memory samples (first, after warm-up, highest,
+# shown (counted at each buffer swap), the memory samples (first, after warm-up, highest,
 # last) and fails when the last sample exceeds the warm-up one by more than 10% + 16 MB.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
+. "$root/scripts/xvfb.sh"
 binary=$root/build-asan/zorvane
 duration=300
 seed=$$
@@ -29,11 +30,10 @@ done
 RANDOM=$seed
 
 work=$(mktemp -d /tmp/zorvane-soak-XXXXXX)
-xvfb_pid=
 program_pid=
 cleanup() {
   [ -n "$program_pid" ] && kill -9 "$program_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  stop_xvfb
   if [ "$keep" = 1 ]; then echo "kept: $work"; else rm -rf "$work"; fi
 }
 trap cleanup EXIT
@@ -53,15 +53,9 @@ wait_for() {
 
 # The runtime folders only: reports and captures of other runs stay behind.
 for dir in "$root"/data/*/; do cp -r "$dir" "$work/"; done
-cc -shared -fPIC -O2 -o "$work/frame_counter.so" "$root/tools/soak/frame_counter.c" -ldl || fail "frame counter build"
+build_frame_counter "$work/frame_counter.so" || fail "frame counter build"
 
-# A display of our own: Xvfb picks a free number and writes it to a pipe.
-fifo=$work/display.fifo
-mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
-xvfb_pid=$!
-read -r -t 15 number <"$fifo" || fail "no virtual display"
-export DISPLAY=:$number
+start_xvfb || fail "no virtual display"
 export LIBGL_ALWAYS_SOFTWARE=1
 
 xdo() { timeout 30 xdotool "$@"; }
@@ -86,7 +80,7 @@ xdo windowfocus "$window"
 
 alive() { kill -0 "$program_pid" 2>/dev/null; }
 rss_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$program_pid/status" 2>/dev/null; }
-frames() { cat "$work/frames.txt" 2>/dev/null || echo 0; }
+frames() { local f=0; [ -s "$work/frames.txt" ] && read -r f _ <"$work/frames.txt"; echo "${f:-0}"; }
 
 # The system menu's Quit item, the tenth of its items, spans x from the window's width - 133 to
 # width - 5 and y from 185 to 201 counted from the top, whatever the window's height. A click or

@@ -1,7 +1,8 @@
-/* Preloaded into a program by bench-peer.sh: counts the frames it shows by wrapping
-   glXSwapBuffers (which GLUT's glutSwapBuffers calls too) and eglSwapBuffers (for programs
-   drawing through EGL), and keeps in the file named by BENCH_FRAME_FILE the count and the
-   wall-clock time of the first swap in nanoseconds. */
+/* Preloaded into a program by the soak and the frame benchmark: counts the frames it shows by
+   wrapping glXSwapBuffers (which GLUT's glutSwapBuffers calls too) and eglSwapBuffers (for
+   programs drawing through EGL), and keeps in the file named by ZV_FRAME_FILE one line: the
+   count and the wall-clock time of the first swap in nanoseconds. Build it with
+   build_frame_counter from scripts/xvfb.sh. */
 #define _GNU_SOURCE
 #include <GL/glx.h>
 #include <dlfcn.h>
@@ -19,7 +20,7 @@ static void countSwap(void) {
     static int opened;
     if (!opened) {
         opened = 1;
-        const char* path = getenv("BENCH_FRAME_FILE");
+        const char* path = getenv("ZV_FRAME_FILE");
         if (path) countFile = open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
     }
     if (++frames == 1) {
