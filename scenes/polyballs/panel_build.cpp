@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int topMargin = 5;
-constexpr int styleSheetStates = 6;
 
 // The top row stays 5 pixels below the window's top edge.
 void anchorToTop(Menu* menu, MenuItem* item) {

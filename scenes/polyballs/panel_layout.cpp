@@ -117,3 +117,33 @@ const std::vector<SheetPlace>& sheetPlaces() {
     };
     return rows;
 }
+
+const std::vector<SharedPicture>& sharedPanelPictures() {
+    namespace p = panelPicture;
+    using U = PictureUse;
+    static const std::vector<SharedPicture> pictures = {
+        {p::slider, U::Slider, 128, 16, 0},
+        {p::animate, U::Check, 128, 16, 0},
+        {p::faces, U::Check, 62, 16, 0},
+        {p::edges, U::Check, 62, 16, 0},
+        {p::verts, U::Check, 62, 16, 0},
+        {p::colorFaceThin, U::Cycle, 29, 16, colourStates},
+        {p::colorFace, U::Cycle, 62, 16, colourStates},
+        {p::colorEdge, U::Cycle, 62, 16, colourStates},
+        {p::colorVert, U::Cycle, 62, 16, colourStates},
+        {p::shade2, U::Cycle, 128, 16, 2},
+        {p::shade3, U::Cycle, 128, 16, 3},
+        {p::colorF, U::Cycle, 62, 16, colourStates},
+        {p::colorFt, U::Cycle, 29, 16, colourStates},
+        {p::colorEv, U::Cycle, 62, 16, colourStates},
+        {p::border29x16, U::Highlight, 29, 16, 0},
+        {p::border62x16, U::Highlight, 62, 16, 0},
+        {p::border128x16, U::Highlight, 128, 16, 0},
+        {p::border128x32, U::Highlight, 128, 32, 0},
+        // the top row
+        {p::mainMenu, U::Check, 128, 16, 0},
+        {p::styleSheet, U::Cycle, 128, 16, styleSheetStates},
+        {p::font, U::Font, 256, 64, 0},
+    };
+    return pictures;
+}

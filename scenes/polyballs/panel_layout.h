@@ -18,6 +18,11 @@ enum class PanelRole { None, Unif, Dual, UnifNet, UnifTrunc, UnifMorph };
 
 constexpr int noKey = -1;
 
+// Values of the colour selectors (COL F, COL F1, COL F2, COL E, COL V) and of the top row's
+// Style Sheet selector (off, then the five sheets).
+constexpr int colourStates = 4;
+constexpr int styleSheetStates = 6;
+
 // The left column of the panel, where nearly every panel row lies; the style sheets stand right
 // of it, below the row of PREV and NEXT.
 constexpr int panelColumnX = 5;
@@ -80,3 +85,17 @@ constexpr const char* mainMenu = "balls/poly_menu";
 constexpr const char* styleSheet = "balls/style_sheet";
 constexpr const char* font = "balls/font";
 }  // namespace panelPicture
+
+// What a shared picture is drawn for: the widget that shows it, that widget's size and, for a
+// selector, its number of values. The picture's own size follows from these.
+enum class PictureUse { Check, Cycle, Slider, Highlight, Font };
+
+struct SharedPicture {
+    const char* name;
+    PictureUse use;
+    int width, height;
+    int values;  // selectors; 0 for the others
+};
+
+// The pictures several items share, in the order they load, then those of the top row.
+const std::vector<SharedPicture>& sharedPanelPictures();

@@ -10,7 +10,6 @@ namespace {
 
 constexpr int sheetX = sheetColumnX;
 constexpr int selectorX = 203;
-constexpr int colourStates = 4;
 constexpr double maxAnimationStep = 0.2;
 
 // Sizes the item, gives it its picture and the highlight frame of its size, and appends it.

@@ -16,6 +16,21 @@ Kind pictureKind(PanelKind kind) {
     }
 }
 
+Kind sharedKind(PictureUse use) {
+    switch (use) {
+        case PictureUse::Cycle:
+            return Kind::Cycle;
+        case PictureUse::Slider:
+            return Kind::Slider;
+        case PictureUse::Highlight:
+            return Kind::Highlight;
+        case PictureUse::Font:
+            return Kind::Font;
+        default:
+            return Kind::Check;
+    }
+}
+
 }  // namespace
 
 const std::vector<Expected>& expectedPictures() {
@@ -34,24 +49,8 @@ const std::vector<Expected>& expectedPictures() {
         add("system/font", Kind::Font, 256, 64);
         // PolyBalls panel: the pictures items share and the top row's, then one per panel row and
         // one per style sheet title, as the panel's layout names them.
-        namespace p = panelPicture;
-        add(p::slider, Kind::Slider, 128, 16);
-        add(p::animate, Kind::Check, 128, 16);
-        for (const char* n : {p::faces, p::edges, p::verts}) add(n, Kind::Check, 62, 16);
-        add(p::colorFaceThin, Kind::Cycle, 29, 16, 4);
-        for (const char* n : {p::colorFace, p::colorEdge, p::colorVert}) add(n, Kind::Cycle, 62, 16, 4);
-        add(p::shade2, Kind::Cycle, 128, 16, 2);
-        add(p::shade3, Kind::Cycle, 128, 16, 3);
-        add(p::colorF, Kind::Cycle, 62, 16, 4);
-        add(p::colorFt, Kind::Cycle, 29, 16, 4);
-        add(p::colorEv, Kind::Cycle, 62, 16, 4);
-        add(p::border29x16, Kind::Highlight, 29, 16);
-        add(p::border62x16, Kind::Highlight, 62, 16);
-        add(p::border128x16, Kind::Highlight, 128, 16);
-        add(p::border128x32, Kind::Highlight, 128, 32);
-        add(p::mainMenu, Kind::Check, 128, 16);
-        add(p::styleSheet, Kind::Cycle, 128, 16, 6);
-        add(p::font, Kind::Font, 256, 64);
+        for (const SharedPicture& shared : sharedPanelPictures())
+            add(shared.name, sharedKind(shared.use), shared.width, shared.height, shared.values);
         for (const PanelPlace& row : panelPlaces()) add(row.picture, pictureKind(row.kind), row.width, 16);
         for (const SheetPlace& sheet : sheetPlaces()) add(sheet.titlePicture, Kind::Label, 128, 16);
         // SolarSystem panel.

@@ -217,14 +217,8 @@ TEST(PanelTable, EveryRowHasABindingOfItsKind) {
 // Every picture the panel names, once each, and each drawn into the data folder as a colour and
 // alpha pair by the build.
 std::vector<std::string> panelPictureNames() {
-    namespace p = panelPicture;
-    std::vector<std::string> names = {// shared, in their load order
-                                      p::slider, p::animate, p::faces, p::edges, p::verts, p::colorFaceThin,
-                                      p::colorFace, p::colorEdge, p::colorVert, p::shade2, p::shade3, p::colorF,
-                                      p::colorFt, p::colorEv, p::border29x16, p::border62x16, p::border128x16,
-                                      p::border128x32,
-                                      // top row
-                                      p::mainMenu, p::styleSheet, p::font};
+    std::vector<std::string> names;
+    for (const SharedPicture& shared : sharedPanelPictures()) names.push_back(shared.name);
     for (const PanelPlace& row : panelPlaces()) names.push_back(row.picture);
     for (const SheetPlace& sheet : sheetPlaces()) names.push_back(sheet.titlePicture);
     return names;
