@@ -37,7 +37,10 @@ NetFaults checkFlatNet(const UniformPoly& poly) {
         for (int k = 0; k < poly.sfanVertsList->countAt(f); ++k) {
             Vector3 p = placed(motions[f], poly.sfanCoordsList, poly.sfanVertsList->getListItemsPtr(f)[k]), d;
             sub_vec(&p, &c0, &d);
-            if (std::fabs(dot_vec(&d, &n0)) > 1e-9) { ++faults.offPlane; printf("DBG %d %d %g\n", poly.polyNumber, f, dot_vec(&d, &n0)); }
+            if (std::fabs(dot_vec(&d, &n0)) > 1e-9) {
+                ++faults.offPlane;
+                printf("DBG %d %d %g\n", poly.polyNumber, f, dot_vec(&d, &n0));
+            }
         }
         const int parent = net.parent[f];
         if (parent < 0) continue;

@@ -16,9 +16,9 @@ struct Request {
     int model = 0;                         // 1..109; 0 with a format: the whole catalogue
     std::string outDir;                    // where "all" writes
     Variant variant = Variant::Solid;
-    double amount = 0;               // of the truncation or the morph
-    const char* variantOption = "";  // the option that chose the variant, for messages
-    NetSvgOptions net;               // the page of --net-svg
+    double amount = 0;                // of the truncation or the morph
+    const char* variantOption = "";   // the option that chose the variant, for messages
+    NetSvgOptions net;                // the page of --net-svg
     const char* netOption = nullptr;  // --tabs or --edge-mm when given
 };
 

@@ -29,9 +29,7 @@ TEST(FramePacer, PassesSlightlyLateOrEarlyKeepTheRate) {
     expectWaits({{0, 0}, {12, 0}, {17, 3}, {20, 0}, {27, 3}, {29, 0}, {37.9, 3}, {38.5, 0}, {47, 3}});
 }
 
-TEST(FramePacer, AStallIsNotFollowedByABurst) {
-    expectWaits({{0, 0}, {100, 0}, {101, 9}, {105, 5}, {110, 0}});
-}
+TEST(FramePacer, AStallIsNotFollowedByABurst) { expectWaits({{0, 0}, {100, 0}, {101, 9}, {105, 5}, {110, 0}}); }
 
 TEST(FramePacer, ZvUnpacedOneTurnsPacingOff) {
     unsetenv("ZV_UNPACED");
