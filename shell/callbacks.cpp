@@ -34,7 +34,7 @@ void keyEvent(int code, int x, int y, int state) {
     appState->keyState = state;
     appState->recomputeDerived();
     if (state < 0) {
-        if (code == stateKey) writeStateFile();
+        if (code == stateKey) requestStateFile();
         menuKeyDown(systemMenu);
         sceneKeyDown();
     } else {
@@ -118,6 +118,7 @@ void onDisplay() {
     scriptedFrameDrawn(appState->width, appState->height);
     glutSwapBuffers();
     glFlush();
+    writeRequestedStateFile();
     checkGLErrors();
     if (recordAllowed && recordVideo) captureFrame(appState->width, appState->height);
 }

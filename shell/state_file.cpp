@@ -7,9 +7,11 @@
 #include "base/test_hooks.h"
 #include "shell/scene_dispatch.h"
 
-void writeStateFile() {
-    const char* path = stateFilePath();
-    if (!path) return;
+namespace {
+
+bool requested = false;
+
+void writeStateFile(const char* path) {
     static int serial = 0;
     const std::string temporary = std::string(path) + ".part";
     {
@@ -19,4 +21,14 @@ void writeStateFile() {
         out << "end\n";
     }
     std::rename(temporary.c_str(), path);
+}
+
+}  // namespace
+
+void requestStateFile() { requested = stateFilePath() != nullptr; }
+
+void writeRequestedStateFile() {
+    if (!requested) return;
+    requested = false;
+    writeStateFile(stateFilePath());
 }
