@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "scenes/solar/gravity.h"
-#include "scenes/solar/solar_state.h"
 
 namespace {
 
-double pairTime(const double* state, const double* gm, int bodies, int i, int j) {
+// The fourth power of the pair's time scale, which needs no square root.
+double pairTime4(const double* state, const double* gm, int bodies, int i, int j) {
     const double* pi = state + 3 * i;
     const double* pj = state + 3 * j;
     const double* vi = state + 3 * bodies + 3 * i;
@@ -18,22 +18,22 @@ double pairTime(const double* state, const double* gm, int bodies, int i, int j)
         r2 += (pi[k] - pj[k]) * (pi[k] - pj[k]);
         v2 += (vi[k] - vj[k]) * (vi[k] - vj[k]);
     }
-    const double core = i == sunBody ? sunCoreRadius : gravityCoreRadius;
-    const double r = std::max(std::sqrt(r2), core);
-    const double fall = std::sqrt(r * r * r / (gm[i] + gm[j]));
-    return v2 > 0 ? std::min(fall, r / std::sqrt(v2)) : fall;
+    r2 = std::max(r2, gravityCoreRadius * gravityCoreRadius);
+    const double pairGm = gm[i] + gm[j];
+    const double fall4 = r2 * r2 * r2 / (pairGm * pairGm);
+    return v2 > 0 ? std::min(fall4, r2 * r2 / (v2 * v2)) : fall4;
 }
 
 }  // namespace
 
 double shortestPairTime(const double* state, const double* gm, int bodies) {
-    double shortest = HUGE_VAL;
+    double shortest4 = HUGE_VAL;
     for (int i = 0; i < bodies; ++i) {
         if (gm[i] == 0) continue;
         for (int j = i + 1; j < bodies; ++j)
-            if (gm[j] != 0) shortest = std::min(shortest, pairTime(state, gm, bodies, i, j));
+            if (gm[j] != 0) shortest4 = std::min(shortest4, pairTime4(state, gm, bodies, i, j));
     }
-    return shortest;
+    return std::sqrt(std::sqrt(shortest4));
 }
 
 int encounterSubsteps(const double* state, const double* gm, int bodies, double step) {

@@ -8,11 +8,12 @@ const int maxEncounterSubsteps = 64;
 const double encounterStepFraction = 1.0 / 16;
 
 // The shortest time scale over the pairs of bodies that have mass (a massless body never sets it,
-// so it cannot change anybody else's motion): for a pair at distance r (no less than its core
-// radius) with relative speed v, the shorter of sqrt(r^3 / GM) and r / v, GM the pair's sum.
+// so it cannot change anybody else's motion): for a pair at distance r, taken as no less than
+// gravityCoreRadius, with relative speed v, the shorter of sqrt(r^3 / GM) and r / v, GM the
+// pair's sum.
 double shortestPairTime(const double* state, const double* gm, int bodies);
 
 // The number of equal sub-steps, a power of two up to maxEncounterSubsteps, that cut a step of
 // size step so that each lasts at most encounterStepFraction of the shortest pair time of state.
-// On the bodies' ordinary paths this is 1.
+// It is 1 while no two bodies pass close; Mercury's ordinary orbit never needs more.
 int encounterSubsteps(const double* state, const double* gm, int bodies, double step);

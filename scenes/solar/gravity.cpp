@@ -34,20 +34,22 @@ void addMutualPulls(int m, int first, int last, const double* y, double* dydt, c
 
 double corePullFactor(double r2, double coreRadius) {
     const double core2 = coreRadius * coreRadius;
-    if (r2 < core2) r2 = core2;
-    return 1 / std::sqrt(r2 * r2 * r2);
+    if (r2 >= core2) return 1 / std::sqrt(r2 * r2 * r2);
+    const double u2 = r2 / core2;
+    return (35 - 42 * u2 + 15 * u2 * u2) / (8 * core2 * coreRadius);
 }
 
 double corePotential(double r, double coreRadius) {
     if (r >= coreRadius) return -1 / r;
-    return -(3 * coreRadius * coreRadius - r * r) / (2 * coreRadius * coreRadius * coreRadius);
+    const double u2 = r * r / (coreRadius * coreRadius);
+    return (35 * u2 - 21 * u2 * u2 + 5 * u2 * u2 * u2 - 35) / (16 * coreRadius);
 }
 
 void gravityDerivative(int n, double /*t*/, const double* y, double* dydt, const double* params) {
-    fixedSunGravity(n, y, dydt, params, sunCoreRadius, gravityCoreRadius);
+    fixedSunGravity(n, y, dydt, params, gravityCoreRadius);
 }
 
-void fixedSunGravity(int n, const double* y, double* dydt, const double* params, double sunCore, double pairCore) {
+void fixedSunGravity(int n, const double* y, double* dydt, const double* params, double coreRadius) {
     const int m = n / 2;
     const int bodies = m / 3;
     startRates(m, y, dydt);
@@ -55,10 +57,10 @@ void fixedSunGravity(int n, const double* y, double* dydt, const double* params,
     for (int j = 1; j < bodies; ++j) {
         const double* p = y + 3 * j;
         const double d[3] = {y[0] - p[0], y[1] - p[1], y[2] - p[2]};
-        const double pull = params[0] * corePullFactor(d[0] * d[0] + d[1] * d[1] + d[2] * d[2], sunCore);
+        const double pull = params[0] * corePullFactor(d[0] * d[0] + d[1] * d[1] + d[2] * d[2], coreRadius);
         for (int k = 0; k < 3; ++k) dydt[m + 3 * j + k] += pull * d[k];
     }
-    addMutualPulls(m, 1, bodies, y, dydt, params, pairCore);
+    addMutualPulls(m, 1, bodies, y, dydt, params, coreRadius);
 }
 
 void gravityWithCore(int n, const double* y, double* dydt, const double* params, double coreRadius) {

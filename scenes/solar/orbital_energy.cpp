@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "scenes/solar/solar_state.h"
-
 namespace {
 
 double pairPotential(const double* state, const double* gm, int i, int j, double core) {
@@ -16,13 +14,13 @@ double pairPotential(const double* state, const double* gm, int i, int j, double
 
 }  // namespace
 
-double orbitalEnergy(const double* state, const double* gm, int bodies, double sunCore, double pairCore) {
+double orbitalEnergy(const double* state, const double* gm, int bodies, double coreRadius) {
     double energy = 0;
     for (int i = 1; i < bodies; ++i) {
         const double* v = state + 3 * bodies + 3 * i;
         energy += 0.5 * gm[i] * (v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
     }
     for (int i = 0; i < bodies; ++i)
-        for (int j = i + 1; j < bodies; ++j) energy += pairPotential(state, gm, i, j, i == sunBody ? sunCore : pairCore);
+        for (int j = i + 1; j < bodies; ++j) energy += pairPotential(state, gm, i, j, coreRadius);
     return energy;
 }

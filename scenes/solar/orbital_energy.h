@@ -3,7 +3,6 @@
 #include "scenes/solar/gravity.h"
 
 // Kinetic energy of bodies 1 onwards (the Sun is held at rest) plus the potential of every pair,
-// the Sun's included, with the same cores as the simulation's force; each body weighted by its GM.
-// Other cores give the energy of a motion under other cores (0: the bare inverse-square law).
-double orbitalEnergy(const double* state, const double* gm, int bodies, double sunCore = sunCoreRadius,
-                     double pairCore = gravityCoreRadius);
+// the Sun's included, with the same core as the simulation's force; each body weighted by its GM.
+// Another core gives the energy of a motion under that core (0: the bare inverse-square law).
+double orbitalEnergy(const double* state, const double* gm, int bodies, double coreRadius = gravityCoreRadius);

@@ -18,19 +18,21 @@ using Clock = std::chrono::steady_clock;
 
 double seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
 
-// The earlier force: every pair pulls both ways, the Sun included, with the pair core everywhere.
+// The earlier force: every pair pulls both ways, the Sun included, with a core of 1e-4 AU.
+const double earlierCoreRadius = 1e-4;
+
 void mutualGravity(int n, double, const double* y, double* dydt, const double* params) {
-    gravityWithCore(n, y, dydt, params, gravityCoreRadius);
+    gravityWithCore(n, y, dydt, params, earlierCoreRadius);
 }
 
 struct Stepping {
     const char* name;
     bool earlier;
-    double sunCore;  // the cores the energy of its motion is taken with
+    double coreRadius;  // the core the energy of its motion is taken with
 };
 
-const Stepping earlierStepping{"before", true, gravityCoreRadius};
-const Stepping currentStepping{"after", false, sunCoreRadius};
+const Stepping earlierStepping{"before", true, earlierCoreRadius};
+const Stepping currentStepping{"after", false, gravityCoreRadius};
 
 void setUp(SolarSimulation* sim, const Stepping& how) {
     sim->setupBodies();
@@ -55,7 +57,7 @@ void advance(SolarSimulation* sim, const Stepping& how) {
 }
 
 double energyOf(const SolarSimulation& sim, const Stepping& how) {
-    return orbitalEnergy(sim.currentState(), sim.gm, sim.bodyCount, how.sunCore, gravityCoreRadius);
+    return orbitalEnergy(sim.currentState(), sim.gm, sim.bodyCount, how.coreRadius);
 }
 
 double sunDistance(const double* state, int body) { return std::hypot(state[3 * body], state[3 * body + 1], state[3 * body + 2]); }
@@ -120,7 +122,7 @@ void idleCost(int rounds, int passes) {
 int main(int argc, char** argv) {
     const long days = argc > 1 ? std::atol(argv[1]) : 1000000;
     idleCost(9, 20000);
-    longRun(earlierStepping, days);
+    if (!std::getenv("ZV_AFTER_ONLY")) longRun(earlierStepping, days);
     longRun(currentStepping, days);
     return 0;
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "scenes/solar/encounter_steps.h"
-#include "scenes/solar/gravity.h"
 #include "scenes/solar/solar_simulation.h"
 #include "scenes/solar/solar_state.h"
 
@@ -19,15 +18,14 @@ struct Placement {
 };
 
 TEST(EncounterSteps, CutAStepOnlyWhileBodiesWithMassPassClose) {
-    const double sunSpeed = 0.149;  // the most a body falling from afar has inside the Sun's core
+    const double sunSpeed = 0.18;  // the most a body falling from afar has inside the Sun's core
     const Placement cases[] = {
         {"ordinary paths", -1, 0, 0, 0, 1},
-        {"the Moon near the Earth", moonBody, 3, 0.3, 0.017, 1},
-        {"Mercury at 0.3 AU as fast as at its perihelion", 1, sunBody, 0.3, 0.035, 1},
-        {"the Moon close by the Earth", moonBody, 3, 0.01, 0.017, 16},
-        {"Jupiter and Saturn nearly touching", 5, 6, 1e-4, 0.01, maxEncounterSubsteps},
-        {"Mercury through the Sun's centre", 1, sunBody, 0, sunSpeed, 32},
-        {"Mercury a millionth of an AU from the Sun's centre", 1, sunBody, 1e-6, sunSpeed, 32},
+        {"the Moon 0.3 AU from the Earth", moonBody, 3, 0.3, 0.017, 1},
+        {"Mercury 0.3 AU from the Sun as fast as at its perihelion", 1, sunBody, 0.3, 0.035, 1},
+        {"the Moon 0.05 AU from the Earth", moonBody, 3, 0.05, 0.017, 4},
+        {"Mercury a millionth of an AU from the Sun's centre", 1, sunBody, 1e-6, 0.05, 32},
+        {"Venus through Mars at 0.4 AU a day", 2, 4, 0, 0.4, maxEncounterSubsteps},
         {"the massless body on the Earth", masslessBody, 3, 0, 0.02, 1},
         {"the massless body through the Sun", masslessBody, sunBody, 0, sunSpeed, 1},
     };

@@ -34,8 +34,9 @@ TEST(SolarEnergy, StaysWithinOnePercentOverALongRun) {
         const double e = energy();
         ASSERT_TRUE(std::isfinite(e)) << "day " << untilDay;
         EXPECT_LT(std::fabs(e / start - 1), 0.01) << "day " << untilDay;
-        // Beyond that first jump it drifts far less.
-        EXPECT_LT(std::fabs(e / pinned - 1), 1e-3) << "day " << untilDay;
+        // Beyond that first jump it hardly moves: a fixed half-day step with the Sun held by the
+        // force lost 3e-4 of it in 100,000 days.
+        EXPECT_LT(std::fabs(e / pinned - 1), 1e-5) << "day " << untilDay;
     }
     EXPECT_EQ(sim.elapsedDays, runDays);
 }

@@ -16,7 +16,7 @@ double pullAt(double r, double gmOther, double coreRadius, bool fromSun) {
     double gm[2] = {gmOther, 0};
     double dydt[12];
     if (fromSun)
-        fixedSunGravity(12, y, dydt, gm, coreRadius, 0);
+        fixedSunGravity(12, y, dydt, gm, coreRadius);
     else
         gravityWithCore(12, y, dydt, gm, coreRadius);
     double along = 0;  // towards body 0
@@ -38,23 +38,24 @@ TEST(Gravity, TheSunPullsButStaysAtRestAndBodiesAtOnePointPullFinitely) {
     for (int i = 3; i < 9; ++i) EXPECT_EQ(dydt[i], y[9 + i]);
 
     // Without the cores the same call gives no number at all.
-    fixedSunGravity(18, y, dydt, gm, 0, 0);
+    fixedSunGravity(18, y, dydt, gm, 0);
     EXPECT_TRUE(std::isnan(dydt[12]));
 }
 
-TEST(Gravity, PullIsThatOfAUniformBallInsideTheCoreAndInverseSquareOutside) {
+TEST(Gravity, PullIsSoftenedInsideTheCoreAndInverseSquareOutside) {
     const double gm = 2.959122082855911e-4;
+    const double core = gravityCoreRadius;
     for (bool fromSun : {false, true}) {
-        const double core = fromSun ? sunCoreRadius : gravityCoreRadius;
-        const double bound = gm / (core * core);
-        for (double f : {0.0, 1e-8, 1e-3, 0.3, 0.5, 0.999, 1.0, 1.001, 2.0, 100.0, 1e4, 3e5}) {
+        const double bound = 1.64 * gm / (core * core);
+        for (double f : {0.0, 1e-8, 1e-3, 0.3, 0.5926, 0.999, 1.0, 1.001, 2.0, 100.0, 1e4, 3e5}) {
             const double r = f * core;
             const double pull = pullAt(r, gm, core, fromSun);
-            const double expected = r < core ? gm * r / (core * core * core) : gm / (r * r);
+            const double expected =
+                r < core ? gm / (core * core) * (35 * f - 42 * f * f * f + 15 * f * f * f * f * f) / 8 : gm / (r * r);
             // Positions carry rounding of about 1e-17 AU, which shows at the smallest distances.
             EXPECT_NEAR(pull, expected, expected * 1e-9 + bound * 1e-11) << r << (fromSun ? " from the Sun" : "");
             EXPECT_LE(pull, bound * (1 + 1e-9)) << r;
-            if (r >= core) {
+            if (f > 1) {
                 EXPECT_EQ(pull, pullAt(r, gm, 0, fromSun)) << r;
             }
         }
@@ -64,21 +65,26 @@ TEST(Gravity, PullIsThatOfAUniformBallInsideTheCoreAndInverseSquareOutside) {
 // The energy counts the same force: minus the slope of the potential is the pull, inside the
 // core, across its edge and outside.
 TEST(Gravity, PotentialIsTheIntegralOfThePull) {
-    const double core = sunCoreRadius;
+    const double core = gravityCoreRadius;
     for (double f : {0.1, 0.5, 0.9, 0.999, 1.001, 1.5, 10.0}) {
         const double r = f * core, dr = 1e-7 * core;
         const double slope = (corePotential(r + dr, core) - corePotential(r - dr, core)) / (2 * dr);
         EXPECT_NEAR(slope, r * corePullFactor(r * r, core), 1e-6 * slope) << f;
     }
-    // No step at the edge either.
+    // No step at the edge, in the potential nor in the pull's slope.
     EXPECT_NEAR(corePotential(core * (1 - 1e-12), core), -1 / core, 1e-9 / core);
+    auto pull = [core](double r) { return r * corePullFactor(r * r, core); };
+    const double dr = 1e-6 * core;
+    const double inside = (pull(core) - pull(core - dr)) / dr;
+    const double outside = (pull(core + dr) - pull(core)) / dr;
+    EXPECT_NEAR(inside, outside, 1e-4 * std::fabs(outside));
 }
 
 void bareGravity(int n, double, const double* y, double* dydt, const double* params) {
-    fixedSunGravity(n, y, dydt, params, 0, 0);
+    fixedSunGravity(n, y, dydt, params, 0);
 }
 
-TEST(Gravity, CoresLeaveAYearOfOrdinaryOrbitsUnchanged) {
+TEST(Gravity, CoreLeavesAYearOfOrdinaryOrbitsUnchanged) {
     SolarSimulation guarded, bare;
     for (SolarSimulation* sim : {&guarded, &bare}) {
         sim->setupBodies();
