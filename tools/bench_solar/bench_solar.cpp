@@ -60,7 +60,9 @@ double energyOf(const SolarSimulation& sim, const Stepping& how) {
     return orbitalEnergy(sim.currentState(), sim.gm, sim.bodyCount, how.coreRadius);
 }
 
-double sunDistance(const double* state, int body) { return std::hypot(state[3 * body], state[3 * body + 1], state[3 * body + 2]); }
+double sunDistance(const double* state, int body) {
+    return std::hypot(state[3 * body], state[3 * body + 1], state[3 * body + 2]);
+}
 
 void longRun(const Stepping& how, long days) {
     SolarSimulation sim;
@@ -72,10 +74,11 @@ void longRun(const Stepping& how, long days) {
                 (afterFirst - start) / std::fabs(start));
     const long marks[] = {2000, 100000, 200000, 500000, 1000000, 2000000};
     double closest[5] = {HUGE_VAL, HUGE_VAL, HUGE_VAL, HUGE_VAL, HUGE_VAL};
-    long substeps = 1, mostSubsteps = 1, steps = 1;
+    long substeps = sim.lastSubsteps, mostSubsteps = sim.lastSubsteps, steps = 1;
     const Clock::time_point began = Clock::now();
-    for (long day2 = 2; day2 <= 2 * days; ++day2, ++steps) {
+    for (long day2 = 2; day2 <= 2 * days; ++day2) {
         advance(&sim, how);
+        ++steps;
         substeps += sim.lastSubsteps;
         mostSubsteps = std::max<long>(mostSubsteps, sim.lastSubsteps);
         if (day2 > days)
@@ -85,7 +88,7 @@ void longRun(const Stepping& how, long days) {
             std::printf("  day %8ld: drift from the start %+.3e, from after the first step %+.3e; Mercury..Mars at",
                         day2 / 2, (e - start) / std::fabs(start), (e - afterFirst) / std::fabs(afterFirst));
             for (int b = 1; b <= 4; ++b) std::printf(" %.3f", sunDistance(sim.currentState(), b));
-            std::printf(" AU\n");
+            std::printf(" AU; sub-steps so far %.3f a step\n", static_cast<double>(substeps) / steps);
         }
     }
     std::printf("  closest to the Sun over days %ld to %ld:", days / 2, days);
