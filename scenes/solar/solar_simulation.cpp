@@ -47,14 +47,10 @@ void SolarSimulation::setupTrails() {
 void SolarSimulation::advance() {
     const int next = trailNext(trailIndex, trailLength);
     lastSubsteps = encounterSubsteps(trail[trailIndex], gm, bodyCount, stepSize);
-    if (lastSubsteps == 1) {
-        integrator->step(trail[trailIndex], trail[next], &elapsedDays);
-    } else {
-        integrator->h = stepSize / lastSubsteps;
-        integrator->step(trail[trailIndex], trail[next], &elapsedDays);
-        for (int s = 1; s < lastSubsteps; ++s) integrator->step(trail[next], trail[next], &elapsedDays);
-        integrator->h = stepSize;
-    }
+    integrator->h = stepSize / lastSubsteps;
+    integrator->step(trail[trailIndex], trail[next], &elapsedDays);
+    for (int s = 1; s < lastSubsteps; ++s) integrator->step(trail[next], trail[next], &elapsedDays);
+    integrator->h = stepSize;
     pinSun(trail[next]);
     trailIndex = next;
 }
