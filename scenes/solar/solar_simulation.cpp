@@ -3,6 +3,7 @@
 #include "base/helpers.h"
 #include "base/make_array.h"
 #include "model/make_array2.h"
+#include "scenes/solar/encounter_steps.h"
 #include "scenes/solar/gravity.h"
 #include "scenes/solar/solar_state.h"
 #include "scenes/solar/trail_ring.h"
@@ -45,13 +46,22 @@ void SolarSimulation::setupTrails() {
 
 void SolarSimulation::advance() {
     const int next = trailNext(trailIndex, trailLength);
+    lastSubsteps = encounterSubsteps(trail[trailIndex], gm, bodyCount, stepSize);
+    integrator->h = stepSize / lastSubsteps;
     integrator->step(trail[trailIndex], trail[next], &elapsedDays);
+    for (int s = 1; s < lastSubsteps; ++s) integrator->step(trail[next], trail[next], &elapsedDays);
+    integrator->h = stepSize;
+    pinSun(trail[next]);
+    trailIndex = next;
+}
+
+// The force never moves the Sun; this also brings it from where it starts to the origin.
+void SolarSimulation::pinSun(double* state) const {
     const int half = stateSize / 2;
     for (int k = 0; k < 3; ++k) {
-        trail[next][3 * sunBody + k] = 0;
-        trail[next][half + 3 * sunBody + k] = 0;
+        state[3 * sunBody + k] = 0;
+        state[half + 3 * sunBody + k] = 0;
     }
-    trailIndex = next;
 }
 
 void SolarSimulation::turnSpins() {

@@ -20,7 +20,9 @@ public:
     // Every ring entry a copy of the initial state, then a trail colour per body.
     void setupTrails();
 
-    // One integration step into the next ring entry; the Sun stays pinned at the origin.
+    // One step of stepSize into the next ring entry, cut into encounterSubsteps equal sub-steps
+    // chosen from the current state while bodies pass close (one on ordinary paths); the Sun stays
+    // pinned at the origin.
     void advance();
     // The whole-view angle and every body's spin angle advance by their rates.
     void turnSpins();
@@ -38,6 +40,7 @@ public:
     double stepSize = 0;
     RKIntegrator* integrator = nullptr;  // owned
     double elapsedDays = 0;              // simulated time since the start
+    int lastSubsteps = 1;                // how many sub-steps the last advance took
     int trailLength = 0;
     double** trail = nullptr;  // [trailLength][stateSize]; the current state is entry trailIndex
     int trailIndex = 0;
@@ -49,4 +52,7 @@ public:
     double sceneSpinAngle = 0;
     double sceneSpinSpeed = 0.2;
     double lookAt[3] = {0, 0, 0};
+
+private:
+    void pinSun(double* state) const;
 };

@@ -70,7 +70,10 @@ TEST(RKIntegrator, OneSystemStepAgreesWithAMuchFinerReference) {
     EXPECT_DOUBLE_EQ(t, 0.5);
     EXPECT_DOUBLE_EQ(tFine, 0.5);
     for (int i = 0; i < solarStateSize; ++i) {
-        EXPECT_NE(coarse[i], start[i]) << "value " << i << " did not move";
+        if (i % (solarStateSize / 2) / 3 == sunBody)
+            EXPECT_EQ(coarse[i], start[i]) << "the Sun, held at rest, moved: value " << i;
+        else
+            EXPECT_NE(coarse[i], start[i]) << "value " << i << " did not move";
         EXPECT_NEAR(coarse[i], fine[i], 1e-13) << "value " << i;
     }
 }
