@@ -12,10 +12,17 @@ if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
 else
   mapfile -t files < <(find . -path ./build\* -prune -o \( -name '*.cpp' -o -name '*.h' -o -name '*.c' \) -print)
 fi
-unformatted=()
-for f in "${files[@]}"; do
-  clang-format --dry-run --Werror "$f" >/dev/null 2>&1 || unformatted+=("$f")
-done
+# One clang-format run over every file; it names each file that differs in its warnings, and
+# fails without naming one only when it cannot run at all (a broken .clang-format).
+output=$(clang-format --dry-run --Werror "${files[@]}" 2>&1)
+status=$?
+mapfile -t unformatted < <(printf '%s\n' "$output" |
+  sed -n 's/^\(.*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/\1/p' | sort -u)
+if [ "$status" -ne 0 ] && ((${#unformatted[@]} == 0)); then
+  echo "check_format: clang-format failed:" >&2
+  printf '%s\n' "$output" | head -n 20 >&2
+  exit 1
+fi
 if ((${#unformatted[@]})); then
   echo "check_format: not formatted (clang-format -i fixes them):" >&2
   printf '  %s\n' "${unformatted[@]}" >&2
