@@ -70,6 +70,7 @@ viewer_args="-s -w --size 800x600 --model 75"
 add_case viewer-open "$viewer $viewer_args"
 add_case viewer-all5 "$viewer $viewer_args --style uniform,dual,morph,trunc,net"
 add_case viewer-dual "$viewer $viewer_args --style dual"
+add_case viewer-no2d "$viewer $viewer_args --overlay off"
 [ -n "$peer" ] && add_case peer "$peer --window --geometry 800x600 --delay 0 --no-titles --which 'great dirhombicosidodecahedron'"
 add_case empty "$empty"
 if [ "$scenes" = 1 ]; then
@@ -149,3 +150,4 @@ if [ -n "$peer" ]; then
 fi
 echo "dual alone, cpu per frame / viewer as it opens: $(ratio "${cpf[viewer-dual]}" "${cpf[viewer-open]}")  (goal 1.1x or less)"
 echo "launch to first frame / empty frame's:        $(ratio "${launch[viewer-open]}" "${launch[empty]}")  (goal 1.2x or less)"
+echo "the panel's share: cpu per frame as it opens / without the overlay: $(ratio "${cpf[viewer-open]}" "${cpf[viewer-no2d]}")"
