@@ -5,11 +5,12 @@
 #include <cmath>
 
 #include "model/shape_count.h"
+#include "textures/texture_loader.h"
 
 void bindFaceTexture(int k) {
     int shape = k % SHAPE_COUNT;
     if (shape < 0) shape += SHAPE_COUNT;
-    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(shape + 1));
+    bindPicture(shape + 1);
 }
 
 void projectTexCoord(const Vector3& d, const Vector3& v) { projectTexCoord(d, v.x, v.y, v.z); }

@@ -7,6 +7,7 @@
 #include "base/app_state.h"
 #include "base/frame_meter.h"
 #include "base/globals.h"
+#include "base/startup_times.h"
 #include "shell/frame_pacing.h"
 #include "shell/gl_errors.h"
 #include "shell/scene_dispatch.h"
@@ -118,6 +119,7 @@ void onDisplay() {
     scriptedFrameDrawn(appState->width, appState->height);
     glutSwapBuffers();
     glFlush();
+    startupFirstFrameShown();
     writeRequestedStateFile();
     checkGLErrors();
     if (recordAllowed && recordVideo) captureFrame(appState->width, appState->height);

@@ -15,6 +15,7 @@
 #include "base/redraw.h"
 #include "base/report_log.h"
 #include "base/startup_report.h"
+#include "base/startup_times.h"
 #include "base/test_hooks.h"
 #include "model/poly_catalogue.h"
 #include "shell/callbacks.h"
@@ -105,19 +106,25 @@ int main(int argc, char** argv) {
     appState->recomputeDerived();
     appState->show2D = startOptions.overlay;
     seedRandom(startSeed());
+    markStartupStep("command-line");
     openDisplay(argc, argv);
+    markStartupStep("display");
     recordGLStrings();
     registerCallbacks();
     setInitialGLState();
     startFramePacing();
     reportLine("\nOpenGl error reporting activated\n");
+    markStartupStep("gl-state");
     loadFaceTextures();
     appState->pointerTexture = loadTexture("system/pointer");
+    markStartupStep("face-pictures");
     polyCatalogue = new PolyCatalogue(109);
+    markStartupStep("catalogue");
     requestRedraw = glutPostRedisplay;
     createScenes(polyCatalogue);
     activeScene = static_cast<SceneKind>(startOptions.scene);  // GLUT's first reshape reaches it
     buildShellMenus();
+    markStartupStep("shell-menus");
     glutMainLoop();
     closeDisplay();
     return 0;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/app_state.h"
+#include "base/startup_times.h"
 #include "scenes/scene_table.h"
 
 PolyCatalogue* polyCatalogue = nullptr;
@@ -22,7 +23,10 @@ void withActiveScene(void (*const SceneEntry::*callback)(void*)) {
 }  // namespace
 
 void createScenes(PolyCatalogue* catalogue) {
-    for (int i = 0; i < sceneTableSize; ++i) sceneObjects.push_back(sceneTable[i].create(appState, catalogue));
+    for (int i = 0; i < sceneTableSize; ++i) {
+        sceneObjects.push_back(sceneTable[i].create(appState, catalogue));
+        markStartupStep(sceneTable[i].name);
+    }
     sceneCount = sceneTableSize;
 }
 

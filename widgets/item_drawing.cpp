@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 #include <GL/glut.h>
 
+#include "textures/texture_loader.h"
 #include "widgets/overlay.h"
 
 static void boxCorners(const MenuItem& item) {
@@ -33,7 +34,7 @@ void drawItemBox(const MenuItem& item, bool pressed) {
 void drawPictureBand(const MenuItem& item, float t0, float t1) {
     glEnable(GL_TEXTURE_2D);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_DECAL);
-    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(item.picture));
+    bindPicture(item.picture);
     glBegin(GL_QUADS);
     glTexCoord2f(0.0f, t0);
     glVertex2i(item.x, item.y);

@@ -2,6 +2,7 @@
 #include <GL/gl.h>
 
 #include "base/globals.h"
+#include "textures/texture_loader.h"
 #include "widgets/item_drawing.h"
 #include "widgets/menu_item.h"
 
@@ -18,7 +19,7 @@ static void drawHighlightPicture(const MenuItem& item) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_TEXTURE_2D);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
-    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(item.highlightPicture));
+    bindPicture(item.highlightPicture);
     glBegin(GL_QUADS);
     glTexCoord2f(0.0f, 0.0f);
     glVertex2i(left, bottom);

@@ -5,6 +5,7 @@
 #include <GL/glut.h>
 
 #include "base/app_state.h"
+#include "textures/texture_loader.h"
 
 void beginOverlay(AppState* app) {
     glPushAttrib(GL_ENABLE_BIT | GL_TRANSFORM_BIT | GL_VIEWPORT_BIT);
@@ -59,7 +60,7 @@ void drawPointerTextured(AppState* app) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_TEXTURE_2D);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
-    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(app->pointerTexture));
+    bindPicture(app->pointerTexture);
     glBegin(GL_QUADS);
     glTexCoord2f(0.0f, 1.0f);
     glVertex2i(px, py);

@@ -2,6 +2,7 @@
 #include <GL/gl.h>
 
 #include "base/globals.h"
+#include "textures/texture_loader.h"
 #include "widgets/item_drawing.h"
 #include "widgets/slider_item.h"
 
@@ -13,7 +14,7 @@ static void drawPictureKnob(const SliderItem& item, float t0) {
     const float t1 = t0 + 0.1875f;
     glEnable(GL_TEXTURE_2D);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_DECAL);
-    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(item.picture));
+    bindPicture(item.picture);
     glBegin(GL_QUADS);
     glTexCoord2f(0.0f, t0);
     glVertex2i(left, bottom);

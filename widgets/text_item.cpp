@@ -50,7 +50,7 @@ static void drawGlyphs(const TextItem& item) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_TEXTURE_2D);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
-    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(item.picture));
+    bindPicture(item.picture);
     glBegin(GL_QUADS);
     int pen = item.x;
     for (int i = 0; i < item.length; ++i) {

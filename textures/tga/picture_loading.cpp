@@ -35,9 +35,17 @@ int loadPictureInto(TextureRegistry& registry, const char* name, TextureUpload u
     return picture.id;
 }
 
-void loadFaceSetInto(TextureRegistry& registry, TextureUpload upload) {
+int deferPictureInto(TextureRegistry& registry, const char* name, PictureDeferral keep) {
+    TgaPair pair;
+    if (!inspectTGA(pair, name)) return -1;
+    const int id = registry.add(pair.width, pair.height);
+    keep(id, name, pair);
+    return id;
+}
+
+void loadFaceSetInto(TextureRegistry& registry, PictureDeferral keep) {
     for (const char* name : faceTextureNames)
-        if (loadPictureInto(registry, name, upload) < 0) registry.add(0, 0);
+        if (deferPictureInto(registry, name, keep) < 0) registry.add(0, 0);
 }
 
 int loadFontInto(TextureRegistry& registry, const char* name, int*& glyphWidths, TextureUpload upload) {

@@ -3,6 +3,7 @@
 // id bookkeeping and the font measurement run the same way with or without OpenGL.
 #include "model/shape_count.h"
 #include "textures/tga/texture_registry.h"
+#include "textures/tga/tga_file.h"
 
 // Puts an RGBA picture into the texture object named id.
 using TextureUpload = void (*)(int id, const unsigned char* rgba, int width, int height);
@@ -19,8 +20,15 @@ int loadFontInto(TextureRegistry& registry, const char* name, int*& glyphWidths,
 constexpr int faceTextureCount = SHAPE_COUNT;
 extern const char* const faceTextureNames[];  // faceTextureCount names
 
-// Loads the fifteen face textures as the first pictures, so that shape k has id k + 1. A face
-// picture that cannot be read still takes its id, with nothing uploaded under it: that shape
-// alone is drawn untextured (an empty texture object leaves texturing off), and every other
-// shape keeps its own picture.
-void loadFaceSetInto(TextureRegistry& registry, TextureUpload upload);
+// Keeps an inspected picture (see inspectTGA) under id, to read its pixels when first needed.
+using PictureDeferral = void (*)(int id, const char* name, const TgaPair& pair);
+
+// inspectTGA, then the next id and the size are taken and the picture is handed to keep.
+// Returns the id, or -1 (and takes no id) when the picture cannot be read.
+int deferPictureInto(TextureRegistry& registry, const char* name, PictureDeferral keep);
+
+// Takes the fifteen face textures as the first pictures (deferred), so that shape k has id
+// k + 1. A face picture that cannot be read still takes its id, with nothing under it: that
+// shape alone is drawn untextured (an empty texture object leaves texturing off), and every
+// other shape keeps its own picture.
+void loadFaceSetInto(TextureRegistry& registry, PictureDeferral keep);

@@ -82,36 +82,70 @@ void reportSize(const char* prefix, const std::string& file, const char* gap, co
 
 void reportRefused(const char* prefix, const std::string& file) { reportLine((prefix + file).c_str()); }
 
-// The alpha bytes of the pair, or an empty vector when there is no usable alpha file.
-std::vector<unsigned char> readAlpha(const std::string& alphaName, const TgaHeader& colour) {
+// Whether the pair has a usable alpha file: laid out as expected, whole, and of the colour
+// file's size. Writes the alpha file's report lines.
+bool inspectAlpha(const std::string& alphaName, const TgaHeader& colour) {
     std::ifstream file(alphaName, std::ios::binary);
-    if (!file.is_open()) return {};
+    if (!file.is_open()) return false;
     std::int64_t size = fileSize(file);
     TgaHeader header;
     bool hasHeader = readHeader(file, header);
     if (hasHeader && !alphaLayout(header)) {
         reportLayout("alpha", alphaName, header, "8-bit with a 256-entry colour map");
-        return {};
+        return false;
     }
     if (!hasHeader || !plausible(header, size - tgaHeaderSize - tgaColourMapSize, 1)) {
         reportRefused("Missing or wrong size alpha texture file ", alphaName);
-        return {};
+        return false;
     }
     reportSize("Alpha Texture : ", alphaName, " ", header);
-    if (header.width != colour.width || header.height != colour.height) return {};
+    return header.width == colour.width && header.height == colour.height;
+}
+
+// Opens a file of the pair again and checks that its header still says what inspection found.
+bool reopen(std::ifstream& file, const std::string& fileName, const TgaPair& pair, bool alpha) {
+    file.open(fileName, std::ios::binary);
+    if (!file.is_open()) return false;
+    std::int64_t size = fileSize(file);
+    TgaHeader header;
+    if (!readHeader(file, header)) return false;
+    bool layout = alpha ? alphaLayout(header) : colourLayout(header);
+    std::int64_t payload = alpha ? size - tgaHeaderSize - tgaColourMapSize : size - tgaHeaderSize;
+    return layout && header.width == pair.width && header.height == pair.height &&
+           plausible(header, payload, alpha ? 1 : 3);
+}
+
+// The colour pixels are read into the last three quarters of the RGBA buffer and spread
+// forwards in place: pixel i's four bytes end before pixel i + 1's three begin.
+void spreadColour(unsigned char* rgba, size_t pixels) {
+    const unsigned char* bgr = rgba + pixels;
+    for (size_t i = 0; i < pixels; ++i) {
+        const unsigned char blue = bgr[3 * i], green = bgr[3 * i + 1], red = bgr[3 * i + 2];
+        rgba[4 * i + 0] = red;
+        rgba[4 * i + 1] = green;
+        rgba[4 * i + 2] = blue;
+        rgba[4 * i + 3] = 255;
+    }
+}
+
+void readAlphaInto(std::ifstream& file, unsigned char* rgba, size_t pixels) {
     file.seekg(tgaHeaderSize + tgaColourMapSize, std::ios::beg);
-    std::vector<unsigned char> alpha(static_cast<size_t>(header.width) * header.height);
-    file.read(reinterpret_cast<char*>(alpha.data()), static_cast<std::streamsize>(alpha.size()));
-    return alpha;
+    unsigned char chunk[4096];
+    for (size_t done = 0; done < pixels;) {
+        const size_t count = pixels - done < sizeof chunk ? pixels - done : sizeof chunk;
+        file.read(reinterpret_cast<char*>(chunk), static_cast<std::streamsize>(count));
+        const size_t got = static_cast<size_t>(file.gcount());
+        for (size_t k = 0; k < got; ++k) rgba[4 * (done + k) + 3] = chunk[k];
+        if (got < count) return;
+        done += count;
+    }
 }
 
 }  // namespace
 
-bool readTGA(unsigned char*& data, int& width, int& height, const char* name) {
+bool inspectTGA(TgaPair& pair, const char* name) {
     const std::string colourName = std::string(name) + ".tga";
-    const std::string alphaName = std::string(name) + "a.tga";
-    width = 0;
-    height = 0;
+    pair = TgaPair();
     std::ifstream file(colourName, std::ios::binary);
     TgaHeader header;
     bool opened = file.is_open();
@@ -126,22 +160,35 @@ bool readTGA(unsigned char*& data, int& width, int& height, const char* name) {
         return false;
     }
     reportSize("Color Texture : ", colourName, "  ", header);
-    std::vector<unsigned char> alpha = readAlpha(alphaName, header);
+    pair.alpha = inspectAlpha(std::string(name) + "a.tga", header);
+    pair.width = header.width;
+    pair.height = header.height;
+    return true;
+}
 
-    const size_t pixels = static_cast<size_t>(header.width) * header.height;
-    std::vector<unsigned char> bgr(pixels * 3);
-    file.read(reinterpret_cast<char*>(bgr.data()), static_cast<std::streamsize>(bgr.size()));
+unsigned char* readTGAPixels(const TgaPair& pair, const char* name) {
+    std::ifstream colour;
+    if (pair.width <= 0 || pair.height <= 0 || !reopen(colour, std::string(name) + ".tga", pair, false)) return nullptr;
+    const size_t pixels = static_cast<size_t>(pair.width) * pair.height;
     unsigned char* rgba = nullptr;
     MakeArray1(rgba, static_cast<int>(pixels * 4));
-    for (size_t i = 0; i < pixels; ++i) {
-        rgba[4 * i + 0] = bgr[3 * i + 2];
-        rgba[4 * i + 1] = bgr[3 * i + 1];
-        rgba[4 * i + 2] = bgr[3 * i + 0];
-        rgba[4 * i + 3] = alpha.empty() ? 255 : alpha[i];
-    }
+    colour.read(reinterpret_cast<char*>(rgba + pixels), static_cast<std::streamsize>(pixels * 3));
+    spreadColour(rgba, pixels);
+    std::ifstream alpha;
+    if (pair.alpha && reopen(alpha, std::string(name) + "a.tga", pair, true)) readAlphaInto(alpha, rgba, pixels);
+    return rgba;
+}
+
+bool readTGA(unsigned char*& data, int& width, int& height, const char* name) {
+    width = 0;
+    height = 0;
+    TgaPair pair;
+    if (!inspectTGA(pair, name)) return false;
+    unsigned char* rgba = readTGAPixels(pair, name);
+    if (!rgba) return false;
     data = rgba;
-    width = header.width;
-    height = header.height;
+    width = pair.width;
+    height = pair.height;
     return true;
 }
 

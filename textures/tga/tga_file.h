@@ -11,6 +11,20 @@
 // short, differently sized or otherwise laid out alpha file leaves alpha at 255.
 bool readTGA(unsigned char*& data, int& width, int& height, const char* name);
 
+// readTGA in two halves, for pictures whose pixels are wanted only later. inspectTGA opens the
+// pair, checks it and writes the same report lines as readTGA, without reading the pixels; pair
+// receives the size and whether the alpha file is used.
+struct TgaPair {
+    int width = 0, height = 0;
+    bool alpha = false;
+};
+bool inspectTGA(TgaPair& pair, const char* name);
+
+// The pixels of an inspected pair as a new RGBA buffer (as readTGA fills it), read without
+// report lines; null when the colour file no longer matches pair. An alpha file that no longer
+// matches leaves alpha at 255.
+unsigned char* readTGAPixels(const TgaPair& pair, const char* name);
+
 // Writes name.tga: uncompressed 24-bit, bottom-left origin, from a buffer whose pixels are
 // step bytes apart (red, green, blue first), followed by the 521-byte trailer block. Returns
 // false when the file could not be written whole (errno tells why).

@@ -3,6 +3,7 @@
 # Mesa's software renderer, in interleaved rounds. Not part of the test suite.
 #
 #   tools/bench_frames/bench-peer.sh [--rounds 3] [--warm 2] [--span 4] [--paced] [--scenes]
+#                                    [--compare OTHER_BUILD_DIR]
 #
 # Each case is started afresh in every round: the time from launch to its first buffer swap is
 # taken, then after --warm seconds the swaps and the process's processor time (user + system,
@@ -12,7 +13,9 @@
 #
 # The viewer runs with ZV_UNPACED=1 (as fast as it can) unless --paced is given; --paced also
 # prints the processor time per second of each case. --scenes adds the grid, solar system and
-# paint scenes. The peer is the `polyhedra` hack of Debian's xscreensaver-gl-extra package; when
+# paint scenes. --compare adds the viewer cases of another build (say, of the commit before a
+# change) as before-open, before-all5, before-dual and before-no2d, in the same rounds, and prints
+# the after/before ratios. The peer is the `polyhedra` hack of Debian's xscreensaver-gl-extra package; when
 # it is missing the script says how to install it and leaves it out.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -23,6 +26,7 @@ warm=2
 span=4
 paced=0
 scenes=0
+compare=
 while [ $# -gt 0 ]; do
   case $1 in
     --rounds) rounds=$2; shift ;;
@@ -30,6 +34,7 @@ while [ $# -gt 0 ]; do
     --span) span=$2; shift ;;
     --paced) paced=1 ;;
     --scenes) scenes=1 ;;
+    --compare) compare=$2; shift ;;
     *) echo "bench-peer.sh: unknown argument $1" >&2; exit 2 ;;
   esac
   shift
@@ -37,7 +42,8 @@ done
 viewer=$build/zorvane
 empty=$build/tools/bench_frames/empty_frame
 peer=/usr/libexec/xscreensaver/polyhedra
-for program in "$viewer" "$empty"; do
+[ -z "$compare" ] || compare=$compare/zorvane
+for program in "$viewer" "$empty" $compare; do
   [ -x "$program" ] || { echo "bench-peer.sh: no $program (run scripts/build.sh)" >&2; exit 2; }
 done
 if [ ! -x "$peer" ]; then
@@ -71,6 +77,12 @@ add_case viewer-open "$viewer $viewer_args"
 add_case viewer-all5 "$viewer $viewer_args --style uniform,dual,morph,trunc,net"
 add_case viewer-dual "$viewer $viewer_args --style dual"
 add_case viewer-no2d "$viewer $viewer_args --overlay off"
+if [ -n "$compare" ]; then
+  add_case before-open "$compare $viewer_args"
+  add_case before-all5 "$compare $viewer_args --style uniform,dual,morph,trunc,net"
+  add_case before-dual "$compare $viewer_args --style dual"
+  add_case before-no2d "$compare $viewer_args --overlay off"
+fi
 [ -n "$peer" ] && add_case peer "$peer --window --geometry 800x600 --delay 0 --no-titles --which 'great dirhombicosidodecahedron'"
 add_case empty "$empty"
 if [ "$scenes" = 1 ]; then
@@ -151,3 +163,9 @@ fi
 echo "dual alone, cpu per frame / viewer as it opens: $(ratio "${cpf[viewer-dual]}" "${cpf[viewer-open]}")  (goal 1.1x or less)"
 echo "launch to first frame / empty frame's:        $(ratio "${launch[viewer-open]}" "${launch[empty]}")  (goal 1.2x or less)"
 echo "the panel's share: cpu per frame as it opens / without the overlay: $(ratio "${cpf[viewer-open]}" "${cpf[viewer-no2d]}")"
+if [ -n "$compare" ]; then
+  echo
+  for case in open all5 dual no2d; do
+    echo "after/before, $case: launch $(ratio "${launch[viewer-$case]}" "${launch[before-$case]}"), fps $(ratio "${fps[viewer-$case]}" "${fps[before-$case]}"), cpu per frame $(ratio "${cpf[viewer-$case]}" "${cpf[before-$case]}")"
+  done
+fi

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "tests/unit/shell/report_fixture.h"
@@ -132,18 +133,33 @@ TEST(FontLoadingDeathTest, AFontOfAnotherSizeIsFatalAfterItsUpload) {
     EXPECT_EQ(report.text(), "Color Texture : smallfont.tga  256x32\nFont file smallfont not 256x64.\n");
 }
 
+struct Deferral {
+    int id;
+    std::string name;
+    TgaPair pair;
+};
+std::vector<Deferral> deferrals;
+
+void recordDeferral(int id, const char* name, const TgaPair& pair) { deferrals.push_back({id, name, pair}); }
+
 // Without textset1/31 (the triangle's picture) every other shape keeps its id, and the next
-// picture after the set still gets id 16.
+// picture after the set still gets id 16. The pixels are read later, from the pair kept.
 TEST(FaceTextures, AMissingPictureLeavesOnlyItsOwnShapeWithout) {
     ScratchReport report("faces");
-    uploads.clear();
+    deferrals.clear();
     std::filesystem::create_directories("textset1");
     for (int k = 1; k < faceTextureCount; ++k) writePicture(faceTextureNames[k], 2, 2, static_cast<unsigned char>(k));
     writePicture("after", 2, 2, 99);
     TextureRegistry registry;
-    loadFaceSetInto(registry, recordUpload);
-    ASSERT_EQ(uploads.size(), 14u);
-    for (const Upload& u : uploads) EXPECT_EQ(u.id, u.firstRed + 1) << "shape " << int(u.firstRed);
+    loadFaceSetInto(registry, recordDeferral);
+    ASSERT_EQ(deferrals.size(), 14u);
+    for (const Deferral& d : deferrals) {
+        EXPECT_EQ(d.name, faceTextureNames[d.id - 1]);
+        unsigned char* rgba = readTGAPixels(d.pair, d.name.c_str());
+        ASSERT_NE(rgba, nullptr) << d.name;
+        EXPECT_EQ(rgba[0], d.id - 1) << d.name;
+        std::free(rgba);
+    }
     int width = -1, height = -1;
     registry.size(1, width, height);
     EXPECT_EQ(width * height, 0);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "tests/unit/shell/report_fixture.h"
@@ -108,6 +109,50 @@ TEST(ReadTGA, ExtraBytesAfterThePixelsAreIgnored) {
     ReadResult r = readPair("trailing");
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.rgba, (Bytes{3, 2, 1, 255}));
+}
+
+}  // namespace
+
+namespace {
+
+// The two halves: inspection writes the report lines, the later pixel read writes none and
+// reads what is on disk then; a colour file that changed is refused, a lost alpha file leaves
+// the pixels opaque. 5000 pixels: more than one alpha chunk.
+TEST(ReadTGA, PixelsReadAfterInspectionFollowTheFilesThen) {
+    ScratchReport report("halves");
+    const int width = 100, height = 50, pixels = width * height;
+    Bytes alpha;
+    for (int i = 0; i < pixels; ++i) alpha.push_back(static_cast<unsigned char>(i * 7));
+    writeBytes("halves.tga", colourTga(width, height, patternBgr(width, height)));
+    writeBytes("halvesa.tga", alphaTga(width, height, alpha));
+    TgaPair pair;
+    ASSERT_TRUE(inspectTGA(pair, "halves"));
+    EXPECT_EQ(pair.width, width);
+    EXPECT_EQ(pair.height, height);
+    EXPECT_TRUE(pair.alpha);
+    const std::string lines = report.text();
+    EXPECT_EQ(lines, "Color Texture : halves.tga  100x50\nAlpha Texture : halvesa.tga 100x50\n");
+
+    unsigned char* rgba = readTGAPixels(pair, "halves");
+    ASSERT_NE(rgba, nullptr);
+    for (int i = 0; i < pixels; ++i) {
+        const unsigned char want[4] = {static_cast<unsigned char>(3 * i), static_cast<unsigned char>(2 * i),
+                                       static_cast<unsigned char>(i), static_cast<unsigned char>(i * 7)};
+        for (int c = 0; c < 4; ++c) ASSERT_EQ(rgba[4 * i + c], want[c]) << "pixel " << i << " channel " << c;
+    }
+    std::free(rgba);
+
+    std::remove("halvesa.tga");
+    rgba = readTGAPixels(pair, "halves");
+    ASSERT_NE(rgba, nullptr);
+    for (int i = 0; i < pixels; ++i) ASSERT_EQ(rgba[4 * i + 3], 255) << i;
+    std::free(rgba);
+
+    writeBytes("halves.tga", colourTga(2, 2, patternBgr(2, 2)));
+    EXPECT_EQ(readTGAPixels(pair, "halves"), nullptr);
+    std::remove("halves.tga");
+    EXPECT_EQ(readTGAPixels(pair, "halves"), nullptr);
+    EXPECT_EQ(report.text(), lines) << "the pixel reads write no report lines";
 }
 
 }  // namespace
