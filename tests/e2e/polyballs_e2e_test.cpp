@@ -39,6 +39,39 @@ void stopTurning(ProgramRun& run) {
     run.xdo({"mousemove", "--sync", "1", "1"});
 }
 
+// Pixels of r whose colour differs between a and b.
+int changedPixels(const Capture& a, const Capture& b, const Rect& r) {
+    int changed = 0;
+    for (int y = r.y0; y < r.y1; ++y)
+        for (int x = r.x0; x < r.x1; ++x) {
+            int ar, ag, ab, br, bg, bb;
+            a.pixelFromTop(x, y, &ar, &ag, &ab);
+            b.pixelFromTop(x, y, &br, &bg, &bb);
+            changed += ar != br || ag != bg || ab != bb;
+        }
+    return changed;
+}
+
+// Textures (their pictures read and uploaded on the first textured frame) and transparency
+// change the still model's drawing, and switching them off again gives back exactly the
+// drawing from before.
+TEST(PolyBallsEndToEnd, TexturesAndTransparencyOnChangeTheDrawingAndOffRestoreIt) {
+    ProgramRun run({"-s"});
+    stopTurning(run);
+    for (const char* key : {"x", "y"}) {
+        SCOPED_TRACE(key);
+        const Capture plain = settledSnapshot(run);
+        run.key(key);
+        const Capture on = settledSnapshot(run);
+        run.key(key);
+        const Capture again = settledSnapshot(run);
+        EXPECT_GT(changedPixels(plain, on, modelArea), 2000);
+        EXPECT_EQ(changedPixels(plain, again, modelArea), 0);
+    }
+    const std::string report = run.report();
+    EXPECT_EQ(report.find("could not be read again"), std::string::npos) << report;
+}
+
 TEST(PolyBallsEndToEnd, StartShowsTheModelInTheMiddleThePanelLeftAndTheNameAtTheTop) {
     ProgramRun run({"-s"});
     for (const char* textured : {"on", "off"}) {
