@@ -21,6 +21,7 @@ constexpr int textureNameCount = 1000;
 struct WaitingPicture {
     std::string name;
     TgaPair pair;
+    bool mipmapped;
 };
 std::map<int, WaitingPicture> waitingPictures;
 
@@ -34,7 +35,21 @@ void uploadWithFilter(int id, const unsigned char* rgba, int width, int height, 
     if (result != 0) reportLine(("gluBuild2DMipmaps error " + std::to_string(result)).c_str());
 }
 
-void keepForFirstBind(int id, const char* name, const TgaPair& pair) { waitingPictures[id] = {name, pair}; }
+// The panels draw their pictures at their own size, never smaller, so they need no smaller
+// copies: the full-size picture alone, filtered the same way whether magnified or not, draws the
+// same pixels at less cost. The face textures shrink with the model and keep their mipmaps.
+void uploadFlat(int id, const unsigned char* rgba, int width, int height) {
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(id));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, 4, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+}
+
+void keepPanelPicture(int id, const char* name, const TgaPair& pair) { waitingPictures[id] = {name, pair, false}; }
+
+void keepFacePicture(int id, const char* name, const TgaPair& pair) { waitingPictures[id] = {name, pair, true}; }
 
 void uploadPicture(int id, const unsigned char* rgba, int width, int height) {
     uploadWithFilter(id, rgba, width, height, GL_LINEAR);
@@ -51,13 +66,13 @@ void uploadWaiting(int id, const WaitingPicture& picture) {
         reportPieces("Texture file ", picture.name.c_str(), " could not be read again");
         return;
     }
-    uploadPicture(id, rgba, picture.pair.width, picture.pair.height);
+    (picture.mipmapped ? uploadPicture : uploadFlat)(id, rgba, picture.pair.width, picture.pair.height);
     std::free(rgba);
 }
 
 }  // namespace
 
-int loadTexture(const char* name) { return deferPictureInto(textureRegistry, name, keepForFirstBind); }
+int loadTexture(const char* name) { return deferPictureInto(textureRegistry, name, keepPanelPicture); }
 
 int loadFontTexture(const char* name, int*& glyphWidths) {
     return loadFontInto(textureRegistry, name, glyphWidths, uploadFont);
@@ -69,7 +84,7 @@ void loadFaceTextures() {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     static GLuint names[textureNameCount];
     glGenTextures(textureNameCount, names);
-    loadFaceSetInto(textureRegistry, keepForFirstBind);
+    loadFaceSetInto(textureRegistry, keepFacePicture);
 }
 
 void bindPicture(int id) {

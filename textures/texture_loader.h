@@ -4,7 +4,8 @@
 // (and their problems reported) when it is loaded; its pixels are read and sent to OpenGL only
 // when bindPicture first binds it, so a picture that is never shown costs neither.
 
-// Loads name.tga (+ namea.tga) for a mipmapped, repeating texture; returns its id or -1.
+// Loads name.tga (+ namea.tga) for a repeating texture without mipmaps (a panel picture, drawn
+// at its own size); returns its id or -1.
 int loadTexture(const char* name);
 
 // As loadTexture with nearest magnification, read and uploaded at once (the glyphs are measured
@@ -16,8 +17,8 @@ int loadFontTexture(const char* name, int*& glyphWidths);
 void getTextureSize(int id, int& width, int& height);
 
 // Sets unpack alignment 1, reserves the 1000 texture names and loads the fifteen face
-// textures; as the first loads they get the ids 1 to 15 in polygon-shape order, a missing one
-// included (its shape is drawn untextured).
+// textures, mipmapped (they shrink with the model); as the first loads they get the ids 1 to
+// 15 in polygon-shape order, a missing one included (its shape is drawn untextured).
 void loadFaceTextures();
 
 // Binds the texture id, first reading and uploading its picture if this is its first bind (a

@@ -71,9 +71,12 @@ TEST(PictureUpload, APictureIsReadAndUploadedOnItsFirstBindAndNotBefore) {
         const unsigned char want[4] = {bgr[3 * i + 2], bgr[3 * i + 1], bgr[3 * i], static_cast<unsigned char>(255 - i)};
         for (int c = 0; c < 4; ++c) ASSERT_EQ(texels[4 * i + c], want[c]) << "pixel " << i << " channel " << c;
     }
-    GLint minFilter = 0;
+    // A panel picture is drawn at its own size: no smaller copies, no filtering between them.
+    GLint minFilter = 0, halfWidth = -1;
     glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &minFilter);
-    EXPECT_EQ(minFilter, GL_LINEAR_MIPMAP_LINEAR);
+    EXPECT_EQ(minFilter, GL_LINEAR);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 1, GL_TEXTURE_WIDTH, &halfWidth);
+    EXPECT_EQ(halfWidth, 0);
 
     picture.remove();
     bindPicture(id);  // a second bind only binds: the files are not needed again
