@@ -25,12 +25,17 @@ struct WaitingPicture {
 };
 std::map<int, WaitingPicture> waitingPictures;
 
-void uploadWithFilter(int id, const unsigned char* rgba, int width, int height, GLint magFilter) {
+// Binds id as a repeating texture with the given filters.
+void bindRepeating(int id, GLint magFilter, GLint minFilter) {
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(id));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magFilter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
+}
+
+void uploadWithFilter(int id, const unsigned char* rgba, int width, int height, GLint magFilter) {
+    bindRepeating(id, magFilter, GL_LINEAR_MIPMAP_LINEAR);
     GLint result = gluBuild2DMipmaps(GL_TEXTURE_2D, 4, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     if (result != 0) reportLine(("gluBuild2DMipmaps error " + std::to_string(result)).c_str());
 }
@@ -39,11 +44,7 @@ void uploadWithFilter(int id, const unsigned char* rgba, int width, int height, 
 // copies: the full-size picture alone, filtered the same way whether magnified or not, draws the
 // same pixels at less cost. The face textures shrink with the model and keep their mipmaps.
 void uploadFlat(int id, const unsigned char* rgba, int width, int height) {
-    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(id));
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    bindRepeating(id, GL_LINEAR, GL_LINEAR);
     glTexImage2D(GL_TEXTURE_2D, 0, 4, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
 }
 
@@ -51,7 +52,7 @@ void keepPanelPicture(int id, const char* name, const TgaPair& pair) { waitingPi
 
 void keepFacePicture(int id, const char* name, const TgaPair& pair) { waitingPictures[id] = {name, pair, true}; }
 
-void uploadPicture(int id, const unsigned char* rgba, int width, int height) {
+void uploadMipmapped(int id, const unsigned char* rgba, int width, int height) {
     uploadWithFilter(id, rgba, width, height, GL_LINEAR);
 }
 
@@ -66,7 +67,7 @@ void uploadWaiting(int id, const WaitingPicture& picture) {
         reportPieces("Texture file ", picture.name.c_str(), " could not be read again");
         return;
     }
-    (picture.mipmapped ? uploadPicture : uploadFlat)(id, rgba, picture.pair.width, picture.pair.height);
+    (picture.mipmapped ? uploadMipmapped : uploadFlat)(id, rgba, picture.pair.width, picture.pair.height);
     std::free(rgba);
 }
 
