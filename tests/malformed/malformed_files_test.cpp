@@ -174,6 +174,14 @@ void checkUpload(int, const unsigned char* rgba, int width, int height) {
     for (int i = 0; i < width * height; ++i) allOpaque = allOpaque && rgba[4 * i + 3] == 255;
 }
 
+// A picture is checked when loaded and its pixels read when first drawn: read them here.
+void checkDeferred(int id, const char* name, const TgaPair& pair) {
+    unsigned char* rgba = readTGAPixels(pair, name);
+    allOpaque = allOpaque && rgba;
+    if (rgba) checkUpload(id, rgba, pair.width, pair.height);
+    std::free(rgba);
+}
+
 TEST(MalformedPictures, EachIsRefusedOrLoadedOpaqueWithItsReportLines) {
     for (const PictureCase& c : pictureCases) {
         const std::string name = c.name;
@@ -183,7 +191,7 @@ TEST(MalformedPictures, EachIsRefusedOrLoadedOpaqueWithItsReportLines) {
             TextureRegistry registry;
             int* glyphWidths = nullptr;
             int id = c.font ? loadFontInto(registry, name.c_str(), glyphWidths, checkUpload)
-                            : loadPictureInto(registry, name.c_str(), checkUpload);
+                            : deferPictureInto(registry, name.c_str(), checkDeferred);
             std::exit((id > 0) == c.loads && allOpaque ? 0 : 4);
         });
         EXPECT_EQ(report, c.report) << name;

@@ -29,12 +29,6 @@ Picture uploadPicture(TextureRegistry& registry, const char* name, TextureUpload
 
 }  // namespace
 
-int loadPictureInto(TextureRegistry& registry, const char* name, TextureUpload upload) {
-    Picture picture = uploadPicture(registry, name, upload);
-    std::free(picture.pixels);
-    return picture.id;
-}
-
 int deferPictureInto(TextureRegistry& registry, const char* name, PictureDeferral keep) {
     TgaPair pair;
     if (!inspectTGA(pair, name)) return -1;

@@ -1,6 +1,7 @@
 #pragma once
-// Loading a picture pair under the next texture id, with the upload step handed in, so the
-// id bookkeeping and the font measurement run the same way with or without OpenGL.
+// Taking a picture pair under the next texture id, with the upload (or the keeping for a later
+// upload) handed in, so the id bookkeeping and the font measurement run the same way with or
+// without OpenGL.
 #include "model/shape_count.h"
 #include "textures/tga/texture_registry.h"
 #include "textures/tga/tga_file.h"
@@ -8,12 +9,10 @@
 // Puts an RGBA picture into the texture object named id.
 using TextureUpload = void (*)(int id, const unsigned char* rgba, int width, int height);
 
-// readTGA, then upload under the next id and record the size. Returns the id, or -1 (and
-// takes no id) when the picture cannot be read.
-int loadPictureInto(TextureRegistry& registry, const char* name, TextureUpload upload);
-
-// As loadPictureInto; then a picture that is not 256 x 64 is fatal ("Font file <name> not
-// 256x64."), otherwise glyphWidths receives a new 64-entry table, also written to the report.
+// readTGA, then upload under the next id and record the size; then a picture that is not
+// 256 x 64 is fatal ("Font file <name> not 256x64."), otherwise glyphWidths receives a new
+// 64-entry table, also written to the report. Returns the id, or -1 (and takes no id) when the
+// picture cannot be read.
 int loadFontInto(TextureRegistry& registry, const char* name, int*& glyphWidths, TextureUpload upload);
 
 // One face texture per polygon shape, in shape-index order {3} .. {10/3}.

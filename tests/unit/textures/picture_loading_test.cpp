@@ -22,32 +22,50 @@ void recordUpload(int id, const unsigned char* rgba, int width, int height) {
     uploads.push_back({id, width, height, rgba[0]});
 }
 
+struct Deferral {
+    int id;
+    std::string name;
+    TgaPair pair;
+};
+std::vector<Deferral> deferrals;
+
+void recordDeferral(int id, const char* name, const TgaPair& pair) { deferrals.push_back({id, name, pair}); }
+
+// The first byte (red) of the deferred picture's pixels, read now.
+int firstRed(const Deferral& d) {
+    unsigned char* rgba = readTGAPixels(d.pair, d.name.c_str());
+    if (!rgba) return -1;
+    const int red = rgba[0];
+    std::free(rgba);
+    return red;
+}
+
 void writePicture(const std::string& name, int width, int height, unsigned char red) {
     writeBytes(name + ".tga", colourTga(width, height, Bytes(3 * width * height, red)));
 }
 
 TEST(PictureLoading, IdsFollowLoadOrderAndFailedLoadsTakeNone) {
     ScratchReport report("ids");
-    uploads.clear();
+    deferrals.clear();
     writePicture("first", 128, 16, 1);
     writePicture("third", 4, 8, 3);
     writeBytes("broken.tga", Bytes(12, 0));
     writePicture("fourth", 2, 2, 4);
     TextureRegistry registry;
-    EXPECT_EQ(loadPictureInto(registry, "first", recordUpload), 1);
-    EXPECT_EQ(loadPictureInto(registry, "missing", recordUpload), -1);
-    EXPECT_EQ(loadPictureInto(registry, "third", recordUpload), 2);
-    EXPECT_EQ(loadPictureInto(registry, "broken", recordUpload), -1);
-    EXPECT_EQ(loadPictureInto(registry, "fourth", recordUpload), 3);
+    EXPECT_EQ(deferPictureInto(registry, "first", recordDeferral), 1);
+    EXPECT_EQ(deferPictureInto(registry, "missing", recordDeferral), -1);
+    EXPECT_EQ(deferPictureInto(registry, "third", recordDeferral), 2);
+    EXPECT_EQ(deferPictureInto(registry, "broken", recordDeferral), -1);
+    EXPECT_EQ(deferPictureInto(registry, "fourth", recordDeferral), 3);
     EXPECT_EQ(registry.nextId(), 4);
 
-    ASSERT_EQ(uploads.size(), 3u);
+    ASSERT_EQ(deferrals.size(), 3u);
     const Upload expected[] = {{1, 128, 16, 1}, {2, 4, 8, 3}, {3, 2, 2, 4}};
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(uploads[i].id, expected[i].id);
-        EXPECT_EQ(uploads[i].width, expected[i].width);
-        EXPECT_EQ(uploads[i].height, expected[i].height);
-        EXPECT_EQ(uploads[i].firstRed, expected[i].firstRed);
+        EXPECT_EQ(deferrals[i].id, expected[i].id);
+        EXPECT_EQ(deferrals[i].pair.width, expected[i].width);
+        EXPECT_EQ(deferrals[i].pair.height, expected[i].height);
+        EXPECT_EQ(firstRed(deferrals[i]), expected[i].firstRed);
     }
     int w = -1, h = -1;
     registry.size(2, w, h);
@@ -133,15 +151,6 @@ TEST(FontLoadingDeathTest, AFontOfAnotherSizeIsFatalAfterItsUpload) {
     EXPECT_EQ(report.text(), "Color Texture : smallfont.tga  256x32\nFont file smallfont not 256x64.\n");
 }
 
-struct Deferral {
-    int id;
-    std::string name;
-    TgaPair pair;
-};
-std::vector<Deferral> deferrals;
-
-void recordDeferral(int id, const char* name, const TgaPair& pair) { deferrals.push_back({id, name, pair}); }
-
 // Without textset1/31 (the triangle's picture) every other shape keeps its id, and the next
 // picture after the set still gets id 16. The pixels are read later, from the pair kept.
 TEST(FaceTextures, AMissingPictureLeavesOnlyItsOwnShapeWithout) {
@@ -155,15 +164,12 @@ TEST(FaceTextures, AMissingPictureLeavesOnlyItsOwnShapeWithout) {
     ASSERT_EQ(deferrals.size(), 14u);
     for (const Deferral& d : deferrals) {
         EXPECT_EQ(d.name, faceTextureNames[d.id - 1]);
-        unsigned char* rgba = readTGAPixels(d.pair, d.name.c_str());
-        ASSERT_NE(rgba, nullptr) << d.name;
-        EXPECT_EQ(rgba[0], d.id - 1) << d.name;
-        std::free(rgba);
+        EXPECT_EQ(firstRed(d), d.id - 1) << d.name;
     }
     int width = -1, height = -1;
     registry.size(1, width, height);
     EXPECT_EQ(width * height, 0);
-    EXPECT_EQ(loadPictureInto(registry, "after", recordUpload), 16);
+    EXPECT_EQ(deferPictureInto(registry, "after", recordDeferral), 16);
     EXPECT_NE(report.text().find("Missing or wrong size color texture file textset1/31.tga\n"), std::string::npos);
 }
 
