@@ -60,6 +60,8 @@ void uploadFont(int id, const unsigned char* rgba, int width, int height) {
     uploadWithFilter(id, rgba, width, height, GL_NEAREST);
 }
 
+bool powerOfTwo(int n) { return n > 0 && (n & (n - 1)) == 0; }
+
 // A picture whose files changed or went since start-up is left empty, which draws untextured.
 void uploadWaiting(int id, const WaitingPicture& picture) {
     unsigned char* rgba = readTGAPixels(picture.pair, picture.name.c_str());
@@ -67,7 +69,10 @@ void uploadWaiting(int id, const WaitingPicture& picture) {
         reportPieces("Texture file ", picture.name.c_str(), " could not be read again");
         return;
     }
-    (picture.mipmapped ? uploadMipmapped : uploadFlat)(id, rgba, picture.pair.width, picture.pair.height);
+    const int width = picture.pair.width, height = picture.pair.height;
+    // GLU scales a picture whose sides are not powers of two; OpenGL 1.1 alone would refuse it.
+    const bool flat = !picture.mipmapped && powerOfTwo(width) && powerOfTwo(height);
+    (flat ? uploadFlat : uploadMipmapped)(id, rgba, width, height);
     std::free(rgba);
 }
 

@@ -97,6 +97,21 @@ TEST(PictureUpload, APictureGoneBeforeItsFirstBindIsReportedAndLeftEmpty) {
         << report.text();
 }
 
+// A panel picture whose sides are not powers of two goes through GLU, which scales it, as
+// OpenGL 1.1 takes only powers of two.
+TEST(PictureUpload, APictureOfAnotherSizeIsScaledToPowersOfTwo) {
+    ScratchPicture picture(6, 3);
+    const int id = loadTexture(picture.name.c_str());
+    ASSERT_GT(id, 0);
+    bindPicture(id);
+    GLint height = -1;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+    const GLint width = levelWidth(id);
+    EXPECT_TRUE(width > 0 && (width & (width - 1)) == 0) << width;
+    EXPECT_TRUE(height > 0 && (height & (height - 1)) == 0) << height;
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
 TEST(PictureUpload, BindingAnIdWithoutAPictureOnlyBindsIt) {
     const int id = 999;
     EXPECT_TRUE(pictureUploaded(id));
