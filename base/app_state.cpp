@@ -1,5 +1,7 @@
 #include "base/app_state.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "base/make_array.h"
@@ -26,6 +28,20 @@ void AppState::recomputeDerived() {
     pointerXNorm = ratio(pointerX, width);
     pointerYNorm = ratio(pointerY, height);
 }
+
+void AppState::setWindowSize(int w, int h) {
+    width = w;
+    height = h;
+    const double across = static_cast<double>(w) / overlayLeastWidth;
+    const double down = static_cast<double>(h) / overlayLeastHeight;
+    overlayScale = std::min(1.0, std::min(across, down));
+    if (overlayScale <= 0) overlayScale = 1.0;  // a window folded to nothing
+    overlayWidth = static_cast<int>(std::lround(w / overlayScale));
+    overlayHeight = static_cast<int>(std::lround(h / overlayScale));
+}
+
+int AppState::toOverlayX(int x) const { return static_cast<int>(std::lround(x / overlayScale)); }
+int AppState::toOverlayY(int y) const { return static_cast<int>(std::lround((height - y) / overlayScale)); }
 
 static AppState appStateObject;
 AppState* appState = &appStateObject;

@@ -12,12 +12,19 @@ struct AppState {
     const char* gluVersion = nullptr;
     const char* gluExtensions = nullptr;
     int width = 800, height = 600;
+    // The 2D overlay is laid out in its own units: window pixels, except in a window smaller than
+    // overlayLeastWidth x overlayLeastHeight, where the whole overlay is scaled down to fit.
+    // Button and pointer positions are stored in overlay units.
+    double overlayScale = 1.0;  // window pixels per overlay unit, at most 1
+    int overlayWidth = 800, overlayHeight = 600;
     int maxSide = 800, minSide = 600;
     int keyX = 0, keyY = 0;
     int key = 0;                   // 0..255, or 256 + GLUT special-key code
     int keyState = 0;              // -1 press, +1 release
+    bool sceneTakesKeys = false;   // a text entry of the scene is open: the shell's menu hears only F-keys
     int buttonX = 0, buttonY = 0;  // y measured upwards
     int button = 0, buttonState = 0;
+    bool buttonOnShellItem = false;  // the last button event landed on a shown item of the shell
     int pointerX = 0, pointerY = 0;  // y measured upwards
     // KEPT-UNUSED: the normalised positions are kept up to date for every event, but nothing
     // reads them.
@@ -38,12 +45,24 @@ struct AppState {
 
     // maxSide, minSide and the six normalised positions from the integer fields.
     void recomputeDerived();
+    // width and height, and the overlay's scale and size for them.
+    void setWindowSize(int w, int h);
+    // A window position (x right, y down, as the window system gives it) in overlay units (y up).
+    int toOverlayX(int x) const;
+    int toOverlayY(int y) const;
 
     AppState(const AppState&) = delete;
     AppState& operator=(const AppState&) = delete;
 };
 
 constexpr int frameClockSize = 15;
+// The least room the overlay needs: the viewer's panel column is 600 high, and the panel, its
+// style sheet, the model's name and the system menu need 800 across.
+constexpr int overlayLeastWidth = 800;
+constexpr int overlayLeastHeight = 600;
+// The system menu's column at the right edge (128 wide, 5 from the edge) and a gap beside it:
+// text that runs across the top of the window stops this far from the right edge.
+constexpr int shellMenuRoom = 143;
 constexpr int fpsTextSize = 20;
 
 // Constructed before main; widgets read it through this pointer.

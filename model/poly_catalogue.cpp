@@ -25,3 +25,9 @@ void PolyCatalogue::load(int count, const std::string& folder) {
         polys[i - 1]->shapeTexCoords = shapeTexCoords;
     }
 }
+
+std::vector<std::string> PolyCatalogue::modelNames() const {
+    std::vector<std::string> names;
+    for (int i = 0; i < modelCount; ++i) names.push_back(polys[i]->name);
+    return names;
+}

@@ -1,6 +1,7 @@
 #pragma once
 // The catalogue of models, loaded once from "uniforms/pol001.txt" onwards.
 #include <string>
+#include <vector>
 
 #include "model/star_orders.h"
 #include "model/uniform_poly.h"
@@ -13,6 +14,8 @@ public:
     PolyCatalogue(int count, const std::string& folder);
 
     UniformPoly* getPoly(int i) const { return polys[i]; }
+    // The models' names in catalogue order.
+    std::vector<std::string> modelNames() const;
 
     int modelCount = 0;
     UniformPoly** polys = nullptr;

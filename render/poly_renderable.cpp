@@ -27,7 +27,7 @@ void PolyRenderable::resetSettings() {
     drawEdgesUN = drawVertsUN = false;
     unitSphere = false;
     vertEdgeSize = 0.03f;
-    polySize = 0.8f;
+    polySize = defaultPolySize;
     explode = 0;
     spin = 0;
     morphAmount = truncAmount = netAmount = 0.5;

@@ -11,6 +11,9 @@ class UniformPoly;
 constexpr int RENDER_SHAPES = SHAPE_COUNT;  // polygon shapes, by shape index
 constexpr int RENDER_FACE_COLOURS = 300;    // per-face colour entries (faces or dual faces)
 
+// Poly Size as a new renderable has it, and as putting the view back leaves it.
+constexpr float defaultPolySize = 0.8f;
+
 class PolyRenderable {
 public:
     PolyRenderable(int index, UniformPoly* model);

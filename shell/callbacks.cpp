@@ -10,6 +10,7 @@
 #include "base/startup_times.h"
 #include "shell/frame_pacing.h"
 #include "shell/gl_errors.h"
+#include "shell/message_line.h"
 #include "shell/scene_dispatch.h"
 #include "shell/scripted_pictures.h"
 #include "shell/state_file.h"
@@ -34,12 +35,14 @@ void keyEvent(int code, int x, int y, int state) {
     appState->key = code;
     appState->keyState = state;
     appState->recomputeDerived();
+    const bool functionKey = code >= 256 + 1 && code <= 256 + 12;
+    const bool shellHears = !appState->sceneTakesKeys || functionKey;
     if (state < 0) {
         if (code == stateKey) requestStateFile();
-        menuKeyDown(systemMenu);
+        if (shellHears) menuKeyDown(systemMenu);
         sceneKeyDown();
     } else {
-        menuKeyUp(systemMenu);
+        if (shellHears) menuKeyUp(systemMenu);
         sceneKeyUp();
     }
     glutPostRedisplay();
@@ -61,6 +64,7 @@ void drawOverlay() {
         glColor3f(1, 1, 1);
         menuDraw(fpsMenu);
     }
+    drawMessageLine(static_cast<TextItem*>(fpsMenu->first->item));
     if (appState->showPointer) {
         if (texturedMenus)
             drawPointerTextured(appState);
@@ -78,8 +82,8 @@ void onKeyboardUp(unsigned char key, int x, int y) { keyEvent(key, x, y, +1); }
 void onSpecialUp(int key, int x, int y) { keyEvent(256 + key, x, y, +1); }
 
 void onMouse(int button, int state, int x, int y) {
-    appState->buttonX = x;
-    appState->buttonY = appState->height - y;
+    appState->buttonX = appState->toOverlayX(x);
+    appState->buttonY = appState->toOverlayY(y);
     appState->button = button;
     appState->buttonState = state;
     if (button == GLUT_LEFT_BUTTON) appState->leftDown = state == GLUT_DOWN;
@@ -89,13 +93,15 @@ void onMouse(int button, int state, int x, int y) {
         display2DItem->forceTrigger();  // any press or release brings the overlay back
         return;
     }
+    appState->buttonOnShellItem =
+        appState->showSystemMenu && menuHasItemAt(systemMenu, appState->buttonX, appState->buttonY);
     if (appState->showSystemMenu) menuMouseButton(systemMenu);
     sceneMouseButton();
 }
 
 void onMotion(int x, int y) {
-    appState->pointerX = x;
-    appState->pointerY = appState->height - y;
+    appState->pointerX = appState->toOverlayX(x);
+    appState->pointerY = appState->toOverlayY(y);
     appState->recomputeDerived();
     if (!appState->show2D) return;
     if (appState->showSystemMenu) menuMouseMotion(systemMenu);
@@ -103,8 +109,7 @@ void onMotion(int x, int y) {
 }
 
 void onReshape(int width, int height) {
-    appState->width = width;
-    appState->height = height;
+    appState->setWindowSize(width, height);
     appState->recomputeDerived();
     menuLayout(systemMenu);
     menuLayout(fpsMenu);

@@ -101,8 +101,7 @@ int main(int argc, char** argv) {
     setFatalShutdown(startOptions.scripted() ? closeDisplay : fatalDisplayShutdown);
     if (startOptions.scripted()) setFatalExitStatus(1);
     askWelcome();
-    appState->width = line.width;
-    appState->height = line.height;
+    appState->setWindowSize(line.width, line.height);
     appState->recomputeDerived();
     appState->show2D = startOptions.overlay;
     seedRandom(startSeed());

@@ -4,12 +4,24 @@
 #include <fstream>
 #include <string>
 
+#include "base/app_state.h"
+#include "base/screen_message.h"
 #include "base/test_hooks.h"
 #include "shell/scene_dispatch.h"
+#include "shell/system_menu.h"
+#include "widgets/menu.h"
 
 namespace {
 
 bool requested = false;
+
+// The overlay's size in its own units and its scale, the last message, the system menu's boxes.
+void describeShell(std::ostream& out) {
+    out << "overlay " << appState->overlayWidth << ' ' << appState->overlayHeight << ' ' << appState->overlayScale
+        << '\n';
+    out << "message " << lastScreenMessage() << '\n';
+    if (appState->show2D && appState->showSystemMenu) describeMenuBoxes(systemMenu, "shell", out);
+}
 
 void writeStateFile(const char* path) {
     static int serial = 0;
@@ -18,6 +30,7 @@ void writeStateFile(const char* path) {
         std::ofstream out(temporary, std::ios::trunc);
         out << "serial " << ++serial << '\n';
         sceneDescribe(out);
+        describeShell(out);
         out << "end\n";
     }
     std::rename(temporary.c_str(), path);

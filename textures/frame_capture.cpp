@@ -11,6 +11,7 @@
 
 #include "base/make_array.h"
 #include "base/report_log.h"
+#include "base/screen_message.h"
 #include "textures/tga/tga_file.h"
 
 int frameCounter = 0;
@@ -33,5 +34,8 @@ void captureFrame(int width, int height) {
         std::remove((name + ".tga").c_str());  // no partial picture left behind
         reportLine(line.c_str());
         std::fprintf(stderr, "%s\n", line.c_str());
+        showScreenMessage("cannot write " + name + ".tga: " + (error ? std::strerror(error) : "write error"));
+        return;
     }
+    showScreenMessage("Saved " + name + ".tga");
 }

@@ -48,7 +48,19 @@ void drawPictureBand(const MenuItem& item, float t0, float t1) {
     glDisable(GL_TEXTURE_2D);
 }
 
-void drawCaption(const MenuItem& item, const char* text) {
+void drawCaption(const MenuItem& item, const char* text) { drawCaptionAt(text, item.x, item.y); }
+
+void drawCaptionAt(const char* text, int x, int y) {
     glColor3f(1.0f, 1.0f, 1.0f);
-    drawBitmapText(GLUT_BITMAP_8_BY_13, text, item.x + 3, item.y + 4);
+    drawBitmapText(GLUT_BITMAP_8_BY_13, text, x + 3, y + 4);
+}
+
+void drawBackdrop(int x0, int y0, int x1, int y1) {
+    glDisable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glColor4f(0.0f, 0.0f, 0.0f, 0.65f);
+    glRecti(x0, y0, x1, y1);
+    glDisable(GL_BLEND);
+    glColor3f(1.0f, 1.0f, 1.0f);
 }

@@ -1,5 +1,7 @@
 #include "widgets/menu.h"
 
+#include <ostream>
+
 #include <climits>
 
 void Menu::append(MenuItem* item) {
@@ -38,3 +40,22 @@ void menuKeyDown(Menu* menu) { forItems(menu, hotkeysToo, &MenuItem::keyDown); }
 void menuKeyUp(Menu* menu) { forItems(menu, hotkeysToo, &MenuItem::keyUp); }
 void menuTick(Menu* menu) { forItems(menu, hotkeysToo, &MenuItem::tick); }
 void menuLayout(Menu* menu) { forItems(menu, everyItem, &MenuItem::layout); }
+
+bool menuHasItemAt(const Menu* menu, int x, int y) {
+    if (!menu) return false;
+    for (const MenuNode* node = menu->first; node; node = node->next) {
+        const MenuItem* item = node->item;
+        if (item->hideLevel > 0) continue;
+        if (x >= item->x && x <= item->x + item->width && y >= item->y && y <= item->y + item->height) return true;
+    }
+    return false;
+}
+
+void describeMenuBoxes(const Menu* menu, const char* kind, std::ostream& out, const MenuItem* skip) {
+    if (!menu) return;
+    for (const MenuNode* node = menu->first; node; node = node->next) {
+        const MenuItem* item = node->item;
+        if (item->hideLevel > 0 || item == skip) continue;
+        out << "box " << kind << ' ' << item->x << ' ' << item->y << ' ' << item->width << ' ' << item->height << '\n';
+    }
+}

@@ -1,6 +1,8 @@
 #pragma once
 // An append-only list of items. Owners apply one operation to a whole menu with the functions
 // below, in list order, to the items whose hide level allows it.
+#include <iosfwd>
+
 #include "widgets/menu_item.h"
 
 struct MenuNode {
@@ -30,3 +32,8 @@ void menuKeyUp(Menu* menu);
 void menuTick(Menu* menu);
 // Every item.
 void menuLayout(Menu* menu);
+// True when (x, y), in overlay units, lies on an item with hide level 0 or below (its border
+// included).
+bool menuHasItemAt(const Menu* menu, int x, int y);
+// One state line "box KIND x y width height" for each item with hide level 0 or below, but skip.
+void describeMenuBoxes(const Menu* menu, const char* kind, std::ostream& out, const MenuItem* skip = nullptr);

@@ -43,8 +43,8 @@ void MenuItem::tick() {
 }
 
 void MenuItem::layout() {
-    if (anchorX == anchorFarEdge) x = appState->width - width - marginX;
-    if (anchorY == anchorFarEdge) y = appState->height - height - marginY;
+    if (anchorX == anchorFarEdge) x = appState->overlayWidth - width - marginX;
+    if (anchorY == anchorFarEdge) y = appState->overlayHeight - height - marginY;
 }
 
 // A click is a press and a release of the same button, both while the pointer is inside; it

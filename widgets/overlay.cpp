@@ -17,7 +17,7 @@ void beginOverlay(AppState* app) {
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
     glLoadIdentity();
-    gluOrtho2D(0, app->width, 0, app->height);
+    gluOrtho2D(0, app->width / app->overlayScale, 0, app->height / app->overlayScale);
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     glLoadIdentity();

@@ -11,6 +11,7 @@
 #include "textures/texture_loader.h"
 #include "textures/tga/glyph_widths.h"
 #include "widgets/item_drawing.h"
+#include "widgets/text_wrap.h"
 
 TextItem::TextItem(int x, int y, const char* text) : MenuItem(x, y) {
     MakeArray1(this->text, textItemCapacity);
@@ -45,7 +46,7 @@ int glyphCell(unsigned char c) {
     return code - 32;
 }
 
-static void drawGlyphs(const TextItem& item) {
+static void drawGlyphs(const TextItem& item, const std::string& line, int y) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_TEXTURE_2D);
@@ -53,8 +54,8 @@ static void drawGlyphs(const TextItem& item) {
     bindPicture(item.picture);
     glBegin(GL_QUADS);
     int pen = item.x;
-    for (int i = 0; i < item.length; ++i) {
-        const int cell = glyphCell(static_cast<unsigned char>(item.text[i]));
+    for (char ch : line) {
+        const int cell = glyphCell(static_cast<unsigned char>(ch));
         if (cell < 0) continue;
         const int c = cell + 32;
         const int w = item.glyphWidths[cell];
@@ -62,13 +63,13 @@ static void drawGlyphs(const TextItem& item) {
         const float t0 = static_cast<float>(5 - c / 16) / 4.0f;
         const float s1 = s0 + static_cast<float>(w) / 256.0f;
         glTexCoord2f(s0, t0);
-        glVertex2i(pen, item.y);
+        glVertex2i(pen, y);
         glTexCoord2f(s0, t0 + 0.25f);
-        glVertex2i(pen, item.y + item.height);
+        glVertex2i(pen, y + item.height);
         glTexCoord2f(s1, t0 + 0.25f);
-        glVertex2i(pen + w, item.y + item.height);
+        glVertex2i(pen + w, y + item.height);
         glTexCoord2f(s1, t0);
-        glVertex2i(pen + w, item.y);
+        glVertex2i(pen + w, y);
         pen += w;
     }
     glEnd();
@@ -76,12 +77,41 @@ static void drawGlyphs(const TextItem& item) {
     glDisable(GL_BLEND);
 }
 
+// A picture given without a font's width table is drawn as plain text.
+static bool drawsGlyphs(const TextItem& item) { return item.hasPicture && texturedMenus && item.glyphWidths; }
+
+int TextItem::textWidth(const std::string& s) const {
+    int w = 0;
+    for (char ch : s) {
+        const int cell = glyphCell(static_cast<unsigned char>(ch));
+        if (!drawsGlyphs(*this))
+            w += plainGlyphWidth;
+        else if (cell >= 0)
+            w += glyphWidths[cell];
+    }
+    return w;
+}
+
+std::vector<std::string> TextItem::shownLines() const {
+    return wrapText(std::string(text, length), wrapWidth, [this](char c) { return textWidth(std::string(1, c)); });
+}
+
 void TextItem::draw() {
-    // A picture given without a font's width table is drawn as plain text.
-    if (hasPicture && texturedMenus && glyphWidths)
-        drawGlyphs(*this);
-    else
-        drawCaption(*this, text);
+    if (wrapWidth <= 0) {
+        if (drawsGlyphs(*this))
+            drawGlyphs(*this, std::string(text, length), y);
+        else
+            drawCaption(*this, text);
+        return;
+    }
+    int lineY = y;
+    for (const std::string& line : shownLines()) {
+        if (drawsGlyphs(*this))
+            drawGlyphs(*this, line, lineY);
+        else
+            drawCaptionAt(line.c_str(), x, lineY);
+        lineY -= lineStep;
+    }
 }
 
 void TextItem::mouseButton() {}

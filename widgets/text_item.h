@@ -1,6 +1,9 @@
 #pragma once
 // A changeable text, drawn glyph by glyph from a 256 x 64 font picture, or with the 8-by-13
 // bitmap font when there is none. It does not react to the mouse or to keys.
+#include <string>
+#include <vector>
+
 #include "widgets/menu_item.h"
 
 constexpr int textItemCapacity = 303;
@@ -14,6 +17,13 @@ public:
     char* text = nullptr;  // owned, textItemCapacity characters
     int length = 0;
     int* glyphWidths = nullptr;  // 64 entries from the font, or null
+    // When above 0, the text is drawn in lines no wider than this, each lineStep below the last.
+    int wrapWidth = 0;
+    static constexpr int lineStep = 18;
+
+    // The lines the text is drawn in, and the width of a string as this item draws it.
+    std::vector<std::string> shownLines() const;
+    int textWidth(const std::string& s) const;
 
     // More than 300 characters is fatal: "TextItem string too long : " and the text.
     void setText(const char* s);

@@ -2,12 +2,14 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+
+#include "widgets/item_drawing.h"
 #include "widgets/text_item.h"
 
 namespace {
 
 constexpr int lineCount = 7;
-constexpr int lineStep = 18;  // from one line's bottom to the next one's
 
 }  // namespace
 
@@ -28,14 +30,13 @@ std::vector<std::string> factsLines(const FactsTable& table, int number) {
 }
 
 void FactsBlock::build(const TextItem* nameItem, const std::string& path) {
+    name = nameItem;
     table = readFactsTable(path);
-    for (int i = 0; i < lineCount; ++i) {
-        TextItem* item = new TextItem(nameItem->x, nameItem->marginY + lineStep * (i + 1), "");
-        item->anchorY = anchorFarEdge;
+    for (int i = 0; i < listRows + lineCount; ++i) {
+        TextItem* item = new TextItem(nameItem->x, nameItem->y, "");
         item->hasPicture = nameItem->hasPicture;
         item->picture = nameItem->picture;
         item->glyphWidths = nameItem->glyphWidths;
-        item->layout();
         menu.append(item);
         items.push_back(item);
     }
@@ -45,20 +46,51 @@ void FactsBlock::showModel(int number) {
     if (number == shownNumber) return;
     shownNumber = number;
     const std::vector<std::string> lines = factsLines(table, number);
-    for (size_t i = 0; i < items.size(); ++i) items[i]->setText(i < lines.size() ? lines[i].c_str() : "");
+    for (int i = 0; i < lineCount; ++i)
+        items[listRows + i]->setText(i < static_cast<int>(lines.size()) ? lines[i].c_str() : "");
 }
 
-void FactsBlock::layout() { menuLayout(&menu); }
+// An item's first line goes line steps below the name's first line; line moves past its lines.
+void FactsBlock::place(TextItem* item, int& line) {
+    item->x = name->x;
+    item->y = name->y - TextItem::lineStep * line;
+    item->wrapWidth = name->wrapWidth;
+    line += static_cast<int>(item->shownLines().size());
+    shown.push_back(item);
+}
+
+void FactsBlock::arrange(const std::vector<std::string>& list, bool withFacts) {
+    shown.clear();
+    int line = static_cast<int>(name->shownLines().size());
+    for (int i = 0; i < listRows; ++i) {
+        items[i]->setText(i < static_cast<int>(list.size()) ? list[i].c_str() : "");
+        if (items[i]->length) place(items[i], line);
+    }
+    if (withFacts)
+        for (int i = listRows; i < listRows + lineCount; ++i)
+            if (items[i]->length) place(items[i], line);
+    boxX0 = boxX1 = boxY0 = boxY1 = 0;
+    if (shown.empty()) return;
+    int widest = 0;
+    for (const TextItem* item : shown)
+        for (const std::string& l : item->shownLines()) widest = std::max(widest, item->textWidth(l));
+    boxX0 = name->x - 3;
+    boxX1 = name->x + widest + 6;
+    boxY1 = shown.front()->y + name->height + 1;
+    boxY0 = name->y - TextItem::lineStep * (line - 1) - 3;
+}
 
 void FactsBlock::draw() {
+    if (shown.empty()) return;
+    drawBackdrop(boxX0, boxY0, boxX1, boxY1);
     glDisable(GL_TEXTURE_2D);
     glColor3f(1.0f, 1.0f, 1.0f);
-    menuDraw(&menu);
+    for (TextItem* item : shown) item->draw();
 }
 
 std::vector<std::string> FactsBlock::shownLines() const {
     std::vector<std::string> lines;
-    for (const TextItem* item : items)
-        if (item->length) lines.emplace_back(item->text, item->length);
+    for (int i = listRows; i < static_cast<int>(items.size()); ++i)
+        if (items[i]->length) lines.emplace_back(items[i]->text, items[i]->length);
     return lines;
 }

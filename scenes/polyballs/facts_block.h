@@ -14,20 +14,31 @@ class TextItem;
 // that could not be read gives one line that says so.
 std::vector<std::string> factsLines(const FactsTable& table, int number);
 
+// The block under the model's name: the list of the name entry's matches, then the facts, each
+// line wrapped to the name's width, over a dark backdrop that keeps them readable.
 class FactsBlock {
 public:
-    // Reads the table at path; the lines take their place below the name item and its font.
+    // Reads the table at path; the lines take the name item's font.
     void build(const TextItem* nameItem, const std::string& path);
     // Fits the lines to model number when it is not the one they show.
     void showModel(int number);
-    void layout();
+    // Places the list lines and, when withFacts, the facts lines under the name's own lines.
+    void arrange(const std::vector<std::string>& list, bool withFacts);
     void draw();
     std::vector<std::string> shownLines() const;
+    // The box the block covers (empty: nothing arranged), in overlay units.
+    int boxX0 = 0, boxY0 = 0, boxX1 = 0, boxY1 = 0;
 
     FactsTable table;
 
+    static constexpr int listRows = 6;
+
 private:
+    void place(TextItem* item, int& line);
+
+    const TextItem* name = nullptr;
     Menu menu;
-    std::vector<TextItem*> items;
+    std::vector<TextItem*> items;  // listRows list lines, then the facts lines
+    std::vector<TextItem*> shown;
     int shownNumber = 0;
 };

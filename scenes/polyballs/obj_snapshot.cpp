@@ -6,6 +6,7 @@
 
 #include "base/atomic_file.h"
 #include "base/report_log.h"
+#include "base/screen_message.h"
 #include "model/obj_writer.h"
 #include "model/style_meshes.h"
 #include "render/shown_meshes.h"
@@ -39,5 +40,6 @@ void PolyBalls::saveShownObj() {
     std::string line = saved ? "Saved OBJ file " + name + " : " + objectNames(meshes)
                              : "Cannot write OBJ file " + name + " : " + file.error();
     reportLine(line.c_str());
+    showScreenMessage(saved ? "Saved " + name : "cannot write " + name + ": " + file.error());
     if (!saved) std::fprintf(stderr, "%s\n", line.c_str());
 }

@@ -6,14 +6,17 @@
 #include "base/redraw.h"
 #include "base/start_options.h"
 #include "model/poly_catalogue.h"
+#include "render/view_turn.h"
 #include "widgets/check_item.h"
 #include "widgets/check_slider_item.h"
 #include "widgets/cycle_item.h"
 #include "widgets/release_held.h"
+#include "widgets/text_item.h"
 
 namespace {
 
 constexpr int resetKey = 'Z';  // upper case: lower-case z is the Unit Sphere box
+constexpr double eyeDistance = 6.0;
 
 // The viewer that scripted pictures step through the catalogue.
 PolyBalls* scriptedScene = nullptr;
@@ -23,7 +26,7 @@ bool showForScript(int number) { return scriptedScene && scriptedScene->showMode
 }  // namespace
 
 PolyBalls::PolyBalls(AppState* app, PolyCatalogue* catalogue)
-    : polyRends(catalogue, 1), app(app), catalogue(catalogue), entry(catalogue->modelCount) {
+    : polyRends(catalogue, 1), app(app), catalogue(catalogue), entry(catalogue->modelNames()) {
     polyRends.createEntry(0, 0);
     polyRends.setActive(0);
     polyRends.setAxis(0);
@@ -67,7 +70,8 @@ void PolyBalls::display3D() {
     glPushMatrix();
     glLoadIdentity();
     glColor3f(1.0f, 0.0f, 0.0f);
-    gluLookAt(0.0, 0.0, 6.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0);
+    applyViewTurn(view.ball, eyeDistance, eyeDistance);
+    gluLookAt(0.0, 0.0, eyeDistance, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0);
     glRotated(2.0 * angle, 0.0, -1.0, -1.0);
     glRotated(angle, -1.0, 0.0, -1.0);
     polyRends.renderAll();
@@ -88,8 +92,8 @@ void PolyBalls::display2D() {
             pass(menu);
         }
     }
-    if (!showFacts) return;
-    facts.showModel(modelNumber());
+    if (showFacts) facts.showModel(modelNumber());
+    facts.arrange(entry.listLines(FactsBlock::listRows), showFacts);
     facts.draw();
 }
 
@@ -97,33 +101,16 @@ void PolyBalls::keyDown() {
     if (!takeEntryKey()) {
         for (int i = 0; i < polyBallsMenuCount; ++i) menuKeyDown(menuAt(i));
         if (app->key == resetKey) renderable()->reset();
+        viewEvent(view.key(*app));
     }
+    app->sceneTakesKeys = entry.open();
     syncPanel();
     requestRedraw();
 }
 
 void PolyBalls::keyUp() {
     for (int i = 0; i < polyBallsMenuCount; ++i) menuKeyUp(menuAt(i));
-    requestRedraw();
-}
-
-void PolyBalls::mouseButton() {
-    menuMouseButton(&mainMenu);
-    if (panelShown()) {
-        menuMouseButton(&panelMenu);
-        menuMouseButton(shownStyleSheet());
-    }
-    syncPanel();
-    requestRedraw();
-}
-
-void PolyBalls::mouseMotion() {
-    menuMouseMotion(&mainMenu);
-    if (panelShown()) {
-        menuMouseMotion(&panelMenu);
-        menuMouseMotion(shownStyleSheet());
-        selectSheetByHover();
-    }
+    view.key(*app);
     requestRedraw();
 }
 
@@ -144,7 +131,7 @@ void PolyBalls::reshape() {
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     for (int i = 0; i < polyBallsMenuCount; ++i) menuLayout(menuAt(i));
-    facts.layout();
+    nameText->wrapWidth = app->overlayWidth - shellMenuRoom - nameText->x;
 }
 
 void PolyBalls::idle() {
@@ -157,4 +144,6 @@ void PolyBalls::timer() {}
 
 void PolyBalls::leave() {
     for (int i = 0; i < polyBallsMenuCount; ++i) menuReleaseHeld(menuAt(i));
+    view.letGo();
+    app->sceneTakesKeys = false;
 }

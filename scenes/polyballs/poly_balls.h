@@ -8,6 +8,7 @@
 
 #include "render/poly_rend.h"
 #include "render/poly_renderable.h"
+#include "render/view_drag.h"
 #include "scenes/polyballs/facts_block.h"
 #include "scenes/polyballs/number_entry.h"
 #include "widgets/menu.h"
@@ -89,6 +90,7 @@ public:
 
     FactsBlock facts;
     NumberEntry entry;
+    ViewDrag view;  // the model taken in hand: mouse, wheel, arrow keys
     std::chrono::steady_clock::time_point refusedAt;
 
     Menu mainMenu;
@@ -119,4 +121,12 @@ private:
     bool takeEntryKey();
     void clearOldRefusal();
     void selectSheetByHover();
+    // True when the pointer is on a shown item of the panel or of the shell's menus.
+    bool pointerOnItem() const;
+    void describeBoxes(std::ostream& out) const;
+    // Carries out what the mouse, the wheel or a key did to the view.
+    void viewEvent(ViewEvent event);
 };
+
+// Poly Size as the wheel leaves it: a step in or out, kept within the slider's range.
+double zoomedPolySize(double size, bool in);

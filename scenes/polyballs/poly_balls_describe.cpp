@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <ostream>
 #include <string>
 
@@ -5,6 +6,7 @@
 #include "render/renderable_description.h"
 #include "scenes/polyballs/poly_balls.h"
 #include "widgets/cycle_item.h"
+#include "widgets/menu.h"
 #include "widgets/text_item.h"
 
 void PolyBalls::describe(std::ostream& out) const {
@@ -24,6 +26,29 @@ void PolyBalls::describe(std::ostream& out) const {
     out << "facts " << (showFacts ? "on" : "off") << '\n';
     out << "panel " << (panelShown() ? "on" : "off") << '\n';
     out << "sheet " << styleSheetCycle->value << '\n';
+    out << "zoom " << r.polySize << '\n';
+    describeView(view, out);
+    for (const std::string& line : entry.listLines(FactsBlock::listRows)) out << "entryList " << line << '\n';
+    describeBoxes(out);
     if (showFacts)
         for (const std::string& line : facts.shownLines()) out << "factsLine " << line << '\n';
+}
+
+// Where the overlay's pieces are, in overlay units: every shown panel item, the name's lines and
+// the block under them.
+void PolyBalls::describeBoxes(std::ostream& out) const {
+    describeMenuBoxes(&mainMenu, "panel", out, nameText);
+    if (panelShown()) {
+        describeMenuBoxes(&panelMenu, "panel", out);
+        describeMenuBoxes(const_cast<PolyBalls*>(this)->shownStyleSheet(), "panel", out);
+    }
+    const std::vector<std::string> lines = nameText->shownLines();
+    int widest = 0;
+    for (const std::string& line : lines) widest = std::max(widest, nameText->textWidth(line));
+    const int below = TextItem::lineStep * (static_cast<int>(lines.size()) - 1);
+    out << "box text " << nameText->x << ' ' << nameText->y - below << ' ' << widest << ' ' << nameText->height + below
+        << '\n';
+    if (facts.boxX1 > facts.boxX0)
+        out << "box text " << facts.boxX0 << ' ' << facts.boxY0 << ' ' << facts.boxX1 - facts.boxX0 << ' '
+            << facts.boxY1 - facts.boxY0 << '\n';
 }

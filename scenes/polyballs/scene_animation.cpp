@@ -31,7 +31,8 @@ void animateAmount(bool animate, bool style, double& phase, double step, double&
 
 void PolyBalls::idleStep() {
     for (int i = 0; i < polyBallsMenuCount; ++i) menuTick(menuAt(i));
-    angle = turnAngle(angle, rotSpeed);
+    view.step();
+    if (!view.busy()) angle = turnAngle(angle, rotSpeed);  // held or flicked, the hand's turn alone
     PolyRenderable* r = renderable();
     animateAmount(r->animateMorph, r->styleUD, r->morphPhase, r->morphStep, r->morphAmount, unifMorph);
     animateAmount(r->animateTrunc, r->styleUT, r->truncPhase, r->truncStep, r->truncAmount, unifTrunc);

@@ -50,8 +50,7 @@ struct WindowSize {
 };
 
 TEST(SceneReshape, ViewerAndGridTakeTheWindowsAspectAndSurviveNoHeight) {
-    appState->width = 800;
-    appState->height = 600;
+    appState->setWindowSize(800, 600);
     PolyBalls balls(appState, sceneCatalogue());
     PolyGrid grid(appState, sceneCatalogue());
     const struct {
@@ -63,8 +62,7 @@ TEST(SceneReshape, ViewerAndGridTakeTheWindowsAspectAndSurviveNoHeight) {
         for (const WindowSize& size : sizes) {
             std::string what =
                 std::string(scene.name) + " " + std::to_string(size.width) + " x " + std::to_string(size.height);
-            appState->width = size.width;
-            appState->height = size.height;
+            appState->setWindowSize(size.width, size.height);
             Projection p = projectionAfter(scene.reshape);
             EXPECT_TRUE(p.finite) << what;
             EXPECT_GT(p.xScale, 0) << what;

@@ -1,7 +1,8 @@
 // The number entry over key codes: what each sequence of keys leaves (a jump, a refusal, a
-// cancel) and what the name line shows meanwhile.
+// cancel, a list of names) and what the name line shows meanwhile.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,9 +10,36 @@
 
 namespace {
 
-constexpr int keyReturn = 13;
+constexpr int keyReturn = 13, keyEscape = 27, keyBackspace = 8, keySpace = 32;
 constexpr int keyF9 = 256 + 9;
 constexpr int keyShift = 256 + 112;
+constexpr int keyUp = 256 + 101, keyDown = 256 + 103;
+
+// 109 names, a few of them the catalogue's own.
+std::vector<std::string> names() {
+    std::vector<std::string> n;
+    for (int i = 1; i <= 109; ++i) n.push_back("MODEL " + std::to_string(i));
+    n[0] = "TETRAHEDRON";
+    n[1] = "TRUNCATED TETRAHEDRON";
+    n[34] = "GREAT DODECAHEDRON";
+    n[35] = "GREAT ICOSAHEDRON";
+    n[74] = "GREAT DIRHOMBICOSIDODECAHEDRON";
+    return n;
+}
+
+std::vector<int> keysOf(const std::string& text) {
+    std::vector<int> keys;
+    for (char c : text) keys.push_back(static_cast<unsigned char>(c));
+    return keys;
+}
+
+// g, the text's keys, then the keys after.
+std::vector<int> opened(const std::string& text, const std::vector<int>& after) {
+    std::vector<int> keys = {'g'};
+    for (int k : keysOf(text)) keys.push_back(k);
+    keys.insert(keys.end(), after.begin(), after.end());
+    return keys;
+}
 
 struct Typed {
     int jumps = 0;    // how many keys made a jump
@@ -62,13 +90,34 @@ TEST(NumberEntry, KeySequences) {
          0,
          false,
          "   9999 is not 1-109"},
-        {"another key cancels and is taken", {'g', '5', 'x', keyReturn}, 0, 0, 1, false, ""},
+        {"Escape cancels and is taken", {'g', '5', keyEscape, keyReturn}, 0, 0, 1, false, ""},
         {"Return alone cancels", {'g', keyReturn}, 0, 0, 0, false, ""},
-        {"g while open cancels too", {'g', '5', 'g', '7', keyReturn}, 0, 0, 2, false, ""},
+        {"space and Escape stay in the entry", {'g', keySpace, '4', keySpace}, 0, 0, 0, true, "   Go to 4 _"},
+        {"Backspace deletes a digit", {'g', '4', '2', keyBackspace, '3', keyReturn}, 1, 43, 0, false, ""},
+        {"Backspace on nothing keeps it open", {'g', keyBackspace, keyBackspace, '7'}, 0, 0, 0, true, "   Go to 7_"},
+        {"digits and a space are no number",
+         {'g', '7', keySpace, '5', keyReturn},
+         0,
+         0,
+         0,
+         false,
+         "   7 5 is not 1-109"},
+        {"a part of a name goes to its one match", opened("dirhomb", {keyReturn}), 1, 75, 0, false, ""},
+        {"any case, spaces inside", opened("GREAT ICO", {keyReturn}), 1, 36, 0, false, ""},
+        {"Down chooses the next match", opened("tetra", {keyDown, keyDown, keyReturn}), 1, 2, 0, false, ""},
+        {"Up stops at the first", opened("tetra", {keyDown, keyUp, keyUp, keyReturn}), 1, 1, 0, false, ""},
+        {"a name nothing matches is refused", opened("cubx", {keyReturn}), 0, 0, 0, false, "   no model named CUBX"},
+        {"Backspace back to digits makes a number again",
+         {'g', '7', '5', 'x', keyBackspace, keyReturn},
+         1,
+         75,
+         0,
+         false,
+         ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        NumberEntry entry(109);
+        NumberEntry entry(names());
         const Typed t = typeKeys(entry, c.keys);
         EXPECT_EQ(t.jumps, c.jumps);
         EXPECT_EQ(t.target, c.target);
@@ -79,7 +128,7 @@ TEST(NumberEntry, KeySequences) {
 }
 
 TEST(NumberEntry, RefusalStaysUntilClearedOrANewEntry) {
-    NumberEntry entry(109);
+    NumberEntry entry(names());
     typeKeys(entry, {'g', '2', '0', '0', keyReturn});
     EXPECT_EQ(entry.refusal(), "200 is not 1-109");
     typeKeys(entry, {'u'});  // a panel key does not hide it
@@ -88,6 +137,28 @@ TEST(NumberEntry, RefusalStaysUntilClearedOrANewEntry) {
     EXPECT_EQ(entry.suffix(), "");
     typeKeys(entry, {'g', '2', '0', '0', keyReturn, 'g'});
     EXPECT_EQ(entry.suffix(), "   Go to _");
+}
+
+TEST(NumberEntry, TheListScrollsWithTheChoiceAndMarksIt) {
+    NumberEntry entry(names());
+    typeKeys(entry, opened("model 1", {}));  // MODEL 10 ... MODEL 19, MODEL 100 ... MODEL 109
+    ASSERT_TRUE(entry.byName());
+    ASSERT_EQ(entry.matches().size(), 20u);
+    std::vector<std::string> lines = entry.listLines(4);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "> 10 MODEL 10");
+    EXPECT_EQ(lines[1], "  11 MODEL 11");
+    typeKeys(entry, std::vector<int>(10, keyDown));
+    lines = entry.listLines(4);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[2].substr(0, 2), "> ") << "the choice stays in the window as it scrolls";
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l[0] == '>'; }), 1);
+    typeKeys(entry, std::vector<int>(30, keyDown));
+    EXPECT_EQ(entry.listLines(4).back().substr(0, 2), "> ") << "the last match at the bottom";
+    int target = 0;
+    EXPECT_EQ(entry.key(keyReturn, target), NumberEntry::Outcome::Jump);
+    EXPECT_EQ(target, entry.matches().back());
+    EXPECT_TRUE(entry.listLines(4).empty()) << "closed: no list";
 }
 
 }  // namespace

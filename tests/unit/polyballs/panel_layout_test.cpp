@@ -389,14 +389,14 @@ TEST_F(PanelLayout, TopRowStaysFiveBelowTheTopEdgeWhilePanelStaysPut) {
     EXPECT_STREQ(scene->nameText->text, testCatalogue()->getPoly(0)->name.c_str());
     EXPECT_FALSE(scene->nameText->highlightEnabled);
 
+    // In overlay units: a window lower than 600 has the overlay scaled down to 600 high.
     for (int height : {600, 300, 1024}) {
-        appState->height = height;
-        appState->width = height * 4 / 3;
+        appState->setWindowSize(height * 4 / 3, height);
         for (int i = 0; i < polyBallsMenuCount; ++i) menuLayout(scene->menuAt(i));
         const int xs[3] = {5, 137, 269};
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(top[i]->x, xs[i]) << "height " << height;
-            EXPECT_EQ(top[i]->y, height - 21) << "height " << height;
+            EXPECT_EQ(top[i]->y, std::max(height, 600) - 21) << "height " << height;
             EXPECT_EQ(top[i]->width, 128);
         }
         EXPECT_EQ(scene->unifCheck->y, 525);

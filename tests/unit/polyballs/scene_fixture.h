@@ -25,8 +25,7 @@ protected:
     void SetUp() override {
         requestRedraw = countRedraw;
         redrawRequests = 0;
-        appState->width = 800;
-        appState->height = 600;
+        appState->setWindowSize(800, 600);
         appState->pointerX = appState->pointerY = 0;
         appState->leftDown = appState->middleDown = appState->rightDown = false;
         appState->key = 0;
@@ -62,7 +61,11 @@ protected:
         appState->pointerY = y;
         scene->mouseMotion();
     }
+    // A left press or release where the pointer is, as the shell stores it.
     void setLeft(bool down) {
+        appState->button = 0;
+        appState->buttonX = appState->pointerX;
+        appState->buttonY = appState->pointerY;
         appState->leftDown = down;
         appState->buttonState = down ? 0 : 1;
         scene->mouseButton();

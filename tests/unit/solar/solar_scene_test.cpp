@@ -19,8 +19,7 @@ namespace {
 class SolarSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        appState->width = 800;
-        appState->height = 600;
+        appState->setWindowSize(800, 600);
         appState->leftDown = appState->rightDown = false;
         appState->pointerX = appState->pointerY = 0;
     }

@@ -132,18 +132,25 @@ TEST_F(MenuItemTest, AnchoringMeasuresFromTheFarEdges) {
     corner.layout();
     EXPECT_EQ(corner.x, 667);
     EXPECT_EQ(corner.y, 579);
-    appState->width = 300;
-    appState->height = 200;
+    // A window smaller than the overlay's least room: the overlay is scaled down as a whole
+    // (here to a third), so the item keeps its place at the far edges in overlay units.
+    appState->setWindowSize(300, 200);
+    EXPECT_DOUBLE_EQ(appState->overlayScale, 1.0 / 3.0);
     corner.layout();
-    EXPECT_EQ(corner.x, 167);
-    EXPECT_EQ(corner.y, 179);
+    EXPECT_EQ(corner.x, 900 - 133);
+    EXPECT_EQ(corner.y, 600 - 21);
+    appState->setWindowSize(1600, 1200);
+    EXPECT_EQ(appState->overlayScale, 1.0);
+    corner.layout();
+    EXPECT_EQ(corner.x, 1600 - 133);
+    EXPECT_EQ(corner.y, 1200 - 21);
 
     MenuItem rightOnly(5, 5);
     rightOnly.anchorX = anchorFarEdge;
     rightOnly.anchorY = 1;
     rightOnly.setWidth(54);
     rightOnly.layout();
-    EXPECT_EQ(rightOnly.x, 241);
+    EXPECT_EQ(rightOnly.x, 1600 - 59);
     EXPECT_EQ(rightOnly.y, 5);
 }
 

@@ -94,13 +94,12 @@ TEST_F(MenuTest, LayoutReachesEveryItemWhateverItsHideLevel) {
         item->anchorX = item->anchorY = anchorFarEdge;
         menu.append(item);
     }
-    appState->width = 300;
-    appState->height = 200;
+    appState->setWindowSize(300, 200);
     menuLayout(&menu);
-    EXPECT_EQ(first.x, 167);
-    EXPECT_EQ(first.y, 179);
-    EXPECT_EQ(inactive.x, 167);
-    EXPECT_EQ(inactive.y, 159);
+    EXPECT_EQ(first.x, 900 - 133);  // overlay units: the window is a third of 900 x 600
+    EXPECT_EQ(first.y, 579);
+    EXPECT_EQ(inactive.x, 900 - 133);
+    EXPECT_EQ(inactive.y, 559);
 }
 
 }  // namespace

@@ -11,8 +11,7 @@ enum class Mouse { Left, Right };
 class WidgetTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        appState->width = 800;
-        appState->height = 600;
+        appState->setWindowSize(800, 600);
         appState->pointerX = appState->pointerY = 0;
         appState->buttonX = appState->buttonY = 0;
         appState->leftDown = appState->middleDown = appState->rightDown = false;

@@ -1,0 +1,27 @@
+#include "base/screen_message.h"
+
+#include <chrono>
+
+namespace {
+
+std::string message;
+double shownAt = 0;
+
+double steadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+void showScreenMessage(const std::string& text) {
+    message = text;
+    shownAt = steadySeconds();
+}
+
+std::string screenMessageAt(double nowSeconds) {
+    return nowSeconds - shownAt <= screenMessageSeconds ? message : std::string();
+}
+
+std::string currentScreenMessage() { return screenMessageAt(steadySeconds()); }
+
+const std::string& lastScreenMessage() { return message; }

@@ -1,0 +1,14 @@
+#pragma once
+// A short line for the user about something the program just did or could not do (a snapshot
+// written, a file that could not be written), shown over any scene for two seconds.
+#include <string>
+
+void showScreenMessage(const std::string& text);
+// The line to show at time nowSeconds (steady clock), or "" once it is older than two seconds.
+std::string screenMessageAt(double nowSeconds);
+// The line to show now.
+std::string currentScreenMessage();
+// The last line given, shown or not (for the state the tests read).
+const std::string& lastScreenMessage();
+
+constexpr double screenMessageSeconds = 2.0;

@@ -1,0 +1,91 @@
+#include "render/view_drag.h"
+
+#include <cstdlib>
+#include <iomanip>
+#include <ostream>
+
+#include "base/app_state.h"
+
+namespace {
+
+constexpr int leftButton = 0, wheelUp = 3, wheelDown = 4;
+constexpr int pressed = 0;
+constexpr int firstArrow = 256 + 100;  // left, up, right, down follow in this order
+
+// The viewer's axis that an arrow key turns about, anticlockwise as seen from its tip: left and
+// right about the vertical, up and down about the horizontal.
+Vector3 arrowAxis(int arrow) {
+    switch (arrow) {
+        case 0:
+            return {0, -1, 0};
+        case 1:
+            return {-1, 0, 0};
+        case 2:
+            return {0, 1, 0};
+        default:
+            return {1, 0, 0};
+    }
+}
+
+}  // namespace
+
+void ViewDrag::place(const AppState& app, double radius) { ball.place(app.width / 2.0, app.height / 2.0, radius); }
+
+ViewEvent ViewDrag::button(const AppState& app, bool overItem, double now) {
+    if (app.button == wheelUp || app.button == wheelDown) {
+        if (app.buttonState != pressed || overItem) return ViewEvent::None;
+        return app.button == wheelUp ? ViewEvent::ZoomIn : ViewEvent::ZoomOut;
+    }
+    if (app.button != leftButton) return ViewEvent::None;
+    if (app.buttonState != pressed) {
+        if (!ball.held()) return ViewEvent::None;
+        ball.release(now);
+        return ViewEvent::Let;
+    }
+    if (overItem) return ViewEvent::None;
+    const bool second = lastPressAt >= 0 && now - lastPressAt <= doubleClickSeconds &&
+                        std::abs(app.buttonX - lastPressX) <= doubleClickPixels &&
+                        std::abs(app.buttonY - lastPressY) <= doubleClickPixels;
+    lastPressAt = second ? -1 : now;
+    lastPressX = app.buttonX;
+    lastPressY = app.buttonY;
+    if (second) return ViewEvent::Reset;
+    ball.press(app.buttonX, app.buttonY, now);
+    return ViewEvent::Held;
+}
+
+ViewEvent ViewDrag::motion(const AppState& app, double now) {
+    if (!ball.held()) return ViewEvent::None;
+    ball.drag(app.pointerX, app.pointerY, now);
+    return ViewEvent::Turned;
+}
+
+ViewEvent ViewDrag::key(const AppState& app) {
+    const int arrow = app.key - firstArrow;
+    if (app.key == homeKey) return app.keyState < 0 ? ViewEvent::Reset : ViewEvent::None;
+    if (arrow < 0 || arrow > 3) return ViewEvent::None;
+    arrows[arrow] = app.keyState < 0;
+    if (!arrows[arrow]) return ViewEvent::None;
+    ball.turnBy(keyStepDegrees, arrowAxis(arrow));
+    return ViewEvent::Turned;
+}
+
+void ViewDrag::step() {
+    ball.step();
+    for (int arrow = 0; arrow < 4; ++arrow)
+        if (arrows[arrow]) ball.turnBy(keyTurnPerPass, arrowAxis(arrow));
+}
+
+void ViewDrag::letGo() {
+    if (ball.held()) ball.release(1e300);  // long after the last movement: still
+    for (bool& a : arrows) a = false;
+}
+
+void describeView(const ViewDrag& view, std::ostream& out) {
+    const RigidMotion& turn = view.ball.turn();
+    out << "view turn" << std::fixed << std::setprecision(4);
+    for (const auto& row : turn.turn)
+        for (double v : row) out << ' ' << (v == 0 ? 0.0 : v);
+    out << std::defaultfloat << '\n';
+    out << "view motion " << (view.ball.held() ? "held" : view.ball.spinning() ? "flick" : "still") << '\n';
+}

@@ -1,0 +1,50 @@
+#pragma once
+// Taking hold of a scene's view with the mouse and the arrow keys: a left press where no panel
+// item is takes hold of the trackball, a drag turns the view, a release lets go (a flick when
+// moving), the wheel asks for a zoom step, a double-click and the Home key ask for the view to be
+// put back, and the arrow keys turn the view while held. Plain logic over AppState; the scene
+// decides what a zoom and a reset change, and applies the turn when it draws (view_turn.h).
+#include <iosfwd>
+
+#include "model/trackball.h"
+
+struct AppState;
+
+enum class ViewEvent { None, Held, Turned, Let, ZoomIn, ZoomOut, Reset };
+
+class ViewDrag {
+public:
+    // A button event in app; overItem: the press landed on a panel or menu item.
+    ViewEvent button(const AppState& app, bool overItem, double now);
+    // A pointer movement in app.
+    ViewEvent motion(const AppState& app, double now);
+    // A key press or release in app: the arrow keys (held) and Home (Reset).
+    ViewEvent key(const AppState& app);
+    // One pass: the flick and the held arrow keys turn the view.
+    void step();
+    // Lets go of the pointer and the keys (the scene is left).
+    void letGo();
+    // Puts the ball over the window's centre with the given radius in pixels.
+    void place(const AppState& app, double radius);
+
+    bool held() const { return ball.held(); }
+    // The scene's own turn (Rotation Speed, a scene spin) waits while the view is held or flicked.
+    bool busy() const { return ball.held() || ball.spinning(); }
+
+    Trackball ball;
+
+    static constexpr double keyStepDegrees = 5.0;      // at the press
+    static constexpr double keyTurnPerPass = 1.5;      // while held
+    static constexpr double doubleClickSeconds = 0.4;  // between the two presses
+    static constexpr int doubleClickPixels = 6;
+    static constexpr int homeKey = 256 + 106;
+
+private:
+    bool arrows[4] = {false, false, false, false};  // left, up, right, down
+    double lastPressAt = -1;
+    int lastPressX = 0, lastPressY = 0;
+};
+
+// The state lines of a view: "view turn a b c d e f g h i" (the turn's rows) and "view motion
+// held|flick|still".
+void describeView(const ViewDrag& view, std::ostream& out);

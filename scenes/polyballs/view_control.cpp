@@ -1,0 +1,78 @@
+// Taking the model in hand: a press where no item is and a drag turn it, the wheel zooms through
+// Poly Size, a double-click or Home puts the view back. A press that starts on an item is the
+// item's alone, and while the model is held the panel sees neither the movement nor the release.
+#include <GL/glut.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "base/app_state.h"
+#include "base/redraw.h"
+#include "scenes/polyballs/poly_balls.h"
+
+namespace {
+
+constexpr double zoomStep = 1.1;
+constexpr double leastPolySize = 0.1, mostPolySize = 3.0;  // the Poly Size slider runs to 3
+constexpr double eyeDistance = 6.0, halfFieldRadians = 10.0 * M_PI / 180.0;
+
+double secondsNow() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+double zoomedPolySize(double size, bool in) {
+    return std::clamp(in ? size * zoomStep : size / zoomStep, leastPolySize, mostPolySize);
+}
+
+bool PolyBalls::pointerOnItem() const {
+    if (app->buttonOnShellItem) return true;
+    const int x = app->buttonX, y = app->buttonY;
+    if (menuHasItemAt(&mainMenu, x, y)) return true;
+    if (!panelShown()) return false;
+    return menuHasItemAt(&panelMenu, x, y) || menuHasItemAt(const_cast<PolyBalls*>(this)->shownStyleSheet(), x, y);
+}
+
+void PolyBalls::mouseButton() {
+    const bool wasHeld = view.held();
+    // The ball is as large as the model looks, so the point under the pointer goes with it.
+    const double radius = renderable()->polySize / (eyeDistance * std::tan(halfFieldRadians)) * app->overlayHeight / 2;
+    if (!wasHeld) view.place(*app, radius);
+    viewEvent(view.button(*app, pointerOnItem(), secondsNow()));
+    if (!wasHeld && !view.held()) {
+        menuMouseButton(&mainMenu);
+        if (panelShown()) {
+            menuMouseButton(&panelMenu);
+            menuMouseButton(shownStyleSheet());
+        }
+    }
+    syncPanel();
+    requestRedraw();
+}
+
+void PolyBalls::mouseMotion() {
+    if (view.held()) {
+        view.motion(*app, secondsNow());
+        requestRedraw();
+        return;
+    }
+    menuMouseMotion(&mainMenu);
+    if (panelShown()) {
+        menuMouseMotion(&panelMenu);
+        menuMouseMotion(shownStyleSheet());
+        selectSheetByHover();
+    }
+    requestRedraw();
+}
+
+void PolyBalls::viewEvent(ViewEvent event) {
+    PolyRenderable* r = renderable();
+    if (event == ViewEvent::ZoomIn || event == ViewEvent::ZoomOut)
+        r->polySize = zoomedPolySize(r->polySize, event == ViewEvent::ZoomIn);
+    if (event != ViewEvent::Reset) return;
+    view.ball.reset();
+    r->polySize = defaultPolySize;
+    angle = 0.0;
+}
