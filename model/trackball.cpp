@@ -53,8 +53,8 @@ void Trackball::drag(double x, double y, double t) {
 }
 
 void Trackball::remember(const Vector3& point, double t) {
-    if (sampleCount == 8) {
-        std::copy(samples + 1, samples + 8, samples);
+    if (sampleCount == sampleRoom) {
+        std::copy(samples + 1, samples + sampleRoom, samples);
         --sampleCount;
     }
     samples[sampleCount++] = {t, point};

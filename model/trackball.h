@@ -54,7 +54,8 @@ private:
     double cx = 0, cy = 0, r = 1;
     bool holding = false;
     Vector3 lastPoint = {0, 0, 1};
-    Sample samples[8] = {};
+    static constexpr int sampleRoom = 16;
+    Sample samples[sampleRoom] = {};
     int sampleCount = 0;
     double spinDegrees = 0;
     Vector3 axis = {0, 0, 1};

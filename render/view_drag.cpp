@@ -1,10 +1,13 @@
 #include "render/view_drag.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <iomanip>
 #include <ostream>
 
 #include "base/app_state.h"
+#include "widgets/menu.h"
 
 namespace {
 
@@ -29,7 +32,9 @@ Vector3 arrowAxis(int arrow) {
 
 }  // namespace
 
-void ViewDrag::place(const AppState& app, double radius) { ball.place(app.width / 2.0, app.height / 2.0, radius); }
+void ViewDrag::place(const AppState& app, double radius) {
+    ball.place(app.overlayWidth / 2.0, app.overlayHeight / 2.0, radius);
+}
 
 ViewEvent ViewDrag::button(const AppState& app, bool overItem, double now) {
     if (app.button == wheelUp || app.button == wheelDown) {
@@ -76,6 +81,17 @@ void ViewDrag::step() {
         if (arrows[arrow]) ball.turnBy(keyTurnPerPass, arrowAxis(arrow));
 }
 
+void ViewDrag::zoomDistance(bool in) {
+    distance = std::clamp(in ? distance / zoomStep : distance * zoomStep, leastDistance, mostDistance);
+}
+
+void ViewDrag::apply(ViewEvent event) {
+    if (event == ViewEvent::ZoomIn || event == ViewEvent::ZoomOut) zoomDistance(event == ViewEvent::ZoomIn);
+    if (event != ViewEvent::Reset) return;
+    ball.reset();
+    distance = 1.0;
+}
+
 void ViewDrag::letGo() {
     if (ball.held()) ball.release(1e300);  // long after the last movement: still
     for (bool& a : arrows) a = false;
@@ -87,5 +103,25 @@ void describeView(const ViewDrag& view, std::ostream& out) {
     for (const auto& row : turn.turn)
         for (double v : row) out << ' ' << (v == 0 ? 0.0 : v);
     out << std::defaultfloat << '\n';
+    out << "view distance " << view.distance << '\n';
     out << "view motion " << (view.ball.held() ? "held" : view.ball.spinning() ? "flick" : "still") << '\n';
+}
+
+double viewSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+ViewEvent viewMouseButton(ViewDrag& view, const AppState& app, Menu* menu) {
+    const bool wasHeld = view.held();
+    const bool onItem = app.buttonOnShellItem || menuHasItemAt(menu, app.buttonX, app.buttonY);
+    const ViewEvent event = view.button(app, onItem, viewSeconds());
+    if (menu && !wasHeld && !view.held()) menuMouseButton(menu);
+    return event;
+}
+
+void viewMouseMotion(ViewDrag& view, const AppState& app, Menu* menu) {
+    if (view.held())
+        view.motion(app, viewSeconds());
+    else if (menu)
+        menuMouseMotion(menu);
 }

@@ -9,6 +9,7 @@
 #include "model/trackball.h"
 
 struct AppState;
+class Menu;
 
 enum class ViewEvent { None, Held, Turned, Let, ZoomIn, ZoomOut, Reset };
 
@@ -31,7 +32,15 @@ public:
     // The scene's own turn (Rotation Speed, a scene spin) waits while the view is held or flicked.
     bool busy() const { return ball.held() || ball.spinning(); }
 
+    // Zooming by distance: the camera stands this many times its usual distance away
+    // (the wheel's steps, within leastDistance ... mostDistance).
+    void zoomDistance(bool in);
+    // Carries out a zoom step or a reset on the turn and the distance; other events change nothing.
+    void apply(ViewEvent event);
+
     Trackball ball;
+    double distance = 1.0;
+    static constexpr double zoomStep = 1.1, leastDistance = 0.35, mostDistance = 3.0;
 
     static constexpr double keyStepDegrees = 5.0;      // at the press
     static constexpr double keyTurnPerPass = 1.5;      // while held
@@ -48,3 +57,12 @@ private:
 // The state lines of a view: "view turn a b c d e f g h i" (the turn's rows) and "view motion
 // held|flick|still".
 void describeView(const ViewDrag& view, std::ostream& out);
+
+// The seconds of the steady clock, the time the view's events are measured in.
+double viewSeconds();
+
+// A scene with one panel menu (or none): a press off the menu's items and off the shell's goes
+// to the view, and while the view is held the menu sees neither the movement nor the release.
+// Returns what the view did with the event, for the scene to zoom or reset.
+ViewEvent viewMouseButton(ViewDrag& view, const AppState& app, Menu* menu);
+void viewMouseMotion(ViewDrag& view, const AppState& app, Menu* menu);

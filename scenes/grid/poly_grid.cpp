@@ -11,6 +11,7 @@
 #include "model/poly_catalogue.h"
 #include "render/poly_rend.h"
 #include "render/poly_renderable.h"
+#include "render/view_turn.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ namespace {
 constexpr int MODEL_DRAW = 112;
 constexpr double EXPLODE_STEP = 0.2;
 constexpr double EXPLODE_END = 160;
+constexpr double eyeDistance = 6;
 
 }  // namespace
 
@@ -60,7 +62,8 @@ void PolyGrid::display3D() {
     glLoadIdentity();
     glColor3f(1, 0, 0);
     glLineWidth(1);
-    gluLookAt(0, 0, 6, 0, 0, 0, 0, 1, 0);
+    applyViewTurn(view.ball, eyeDistance, eyeDistance * view.distance);
+    gluLookAt(0, 0, eyeDistance, 0, 0, 0, 0, 1, 0);
     for (int i = 0; i < GRID_CELLS; ++i) {
         glPushMatrix();
         glTranslatef(static_cast<float>(i % GRID_SIDE - 2), static_cast<float>(i / GRID_SIDE - 2), 0);
@@ -77,6 +80,7 @@ void PolyGrid::display2D() {}
 void PolyGrid::keyDown() {
     if (app->key == 'u') showUniform();
     if (app->key == 'd') showDual();
+    view.apply(view.key(*app));
 }
 
 void PolyGrid::showUniform() {
@@ -100,9 +104,9 @@ void PolyGrid::showDual() {
     }
 }
 
-void PolyGrid::keyUp() {}
-void PolyGrid::mouseButton() {}
-void PolyGrid::mouseMotion() {}
+void PolyGrid::keyUp() { view.key(*app); }
+void PolyGrid::mouseButton() { view.apply(viewMouseButton(view, *app, nullptr)); }
+void PolyGrid::mouseMotion() { viewMouseMotion(view, *app, nullptr); }
 
 void PolyGrid::reshape() {
     const int height = app->height > 0 ? app->height : 1;  // a window folded to no height
@@ -115,6 +119,7 @@ void PolyGrid::reshape() {
 }
 
 void PolyGrid::idle() {
+    view.step();
     step();
     requestRedraw();
 }

@@ -5,6 +5,7 @@
 #include <iosfwd>
 
 #include "render/poly_rend.h"
+#include "render/view_drag.h"
 
 struct AppState;
 class PolyCatalogue;
@@ -27,8 +28,8 @@ public:
     void reshape();
     void idle();
     void timer();
-    // Nothing is held in the grid: its keys act when pressed.
-    void leave() {}
+    // Lets go of the view (the pointer and the arrow keys).
+    void leave() { view.letGo(); }
     // The state a test reads (the key F9 with ZV_STATE_FILE set): lines of a name and values.
     void describe(std::ostream& out) const;
 
@@ -45,6 +46,7 @@ public:
     PolyCatalogue* catalogue;
     double gridAngle = 0;
     int exploding[GRID_CELLS] = {};
+    ViewDrag view;  // the grid turned and zoomed by hand
 
 private:
     void advanceExplosion(int cell);

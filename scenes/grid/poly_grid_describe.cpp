@@ -11,4 +11,5 @@ void PolyGrid::describe(std::ostream& out) const {
         describeRenderable(out, *polyRends.getPolyRendPtr(i));
         out << " exploding " << exploding[i] << '\n';
     }
+    describeView(view, out);
 }

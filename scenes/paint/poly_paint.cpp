@@ -22,12 +22,24 @@ void PolyPaint::display2D() {
 
 void PolyPaint::keyDown() {
     painting.pressKey(app->key);
+    view.apply(view.key(*app));
     requestRedraw();
 }
 
-void PolyPaint::keyUp() { requestRedraw(); }
-void PolyPaint::mouseButton() { requestRedraw(); }
-void PolyPaint::mouseMotion() { requestRedraw(); }
+void PolyPaint::keyUp() {
+    view.key(*app);
+    requestRedraw();
+}
+
+void PolyPaint::mouseButton() {
+    view.apply(viewMouseButton(view, *app, nullptr));
+    requestRedraw();
+}
+
+void PolyPaint::mouseMotion() {
+    viewMouseMotion(view, *app, nullptr);
+    requestRedraw();
+}
 
 void PolyPaint::reshape() {
     glViewport(0, 0, app->width, app->height);
@@ -41,10 +53,14 @@ void PolyPaint::reshape() {
 }
 
 void PolyPaint::idle() {
+    view.step();
     painting.idleStep();
     requestRedraw();
 }
 
 void PolyPaint::timer() {}
 
-void PolyPaint::leave() { menuReleaseHeld(&painting.menu); }
+void PolyPaint::leave() {
+    menuReleaseHeld(&painting.menu);
+    view.letGo();
+}

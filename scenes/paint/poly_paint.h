@@ -4,6 +4,7 @@
 // rides outside the painter.
 #include <iosfwd>
 
+#include "render/view_drag.h"
 #include "scenes/paint/painting.h"
 
 struct AppState;
@@ -31,6 +32,7 @@ public:
     AppState* app;
     PolyCatalogue* catalogue;
     Painting painting;
+    ViewDrag view;  // the camera turned and zoomed by hand, about the model's centre
 
 private:
     void drawBallAt(const Vector3& position, const float* colour, double radius) const;

@@ -9,4 +9,5 @@ void PolyPaint::describe(std::ostream& out) const {
     out << '\n';
     out << "painted " << painting.state.edgesPainted << " edges " << painting.state.facesFilled << " faces\n";
     out << "walkers " << painting.walkerCount << '\n';
+    describeView(view, out);
 }

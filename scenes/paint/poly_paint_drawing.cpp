@@ -5,6 +5,7 @@
 #include "render/materials.h"
 #include "render/poly_renderable.h"
 #include "render/sticks.h"
+#include "render/view_turn.h"
 #include "scenes/paint/poly_paint.h"
 
 namespace {
@@ -67,6 +68,7 @@ void PolyPaint::display3D() {
     Vector3 eye;
     set_length(eyeDistance, &painter.position, &eye);
     const Vector3& up = painting.upVector;
+    applyViewTurn(view.ball, eyeDistance, eyeDistance * view.distance);
     gluLookAt(eye.x, eye.y, eye.z, 0, 0, 0, up.x, up.y, up.z);
     for (int i = 0; i < painting.walkerCount; ++i) {
         const Walker& w = painting.walkers[i];

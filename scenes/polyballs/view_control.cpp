@@ -4,7 +4,6 @@
 #include <GL/glut.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 #include "base/app_state.h"
@@ -16,10 +15,6 @@ namespace {
 constexpr double zoomStep = 1.1;
 constexpr double leastPolySize = 0.1, mostPolySize = 3.0;  // the Poly Size slider runs to 3
 constexpr double eyeDistance = 6.0, halfFieldRadians = 10.0 * M_PI / 180.0;
-
-double secondsNow() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 }  // namespace
 
@@ -40,7 +35,7 @@ void PolyBalls::mouseButton() {
     // The ball is as large as the model looks, so the point under the pointer goes with it.
     const double radius = renderable()->polySize / (eyeDistance * std::tan(halfFieldRadians)) * app->overlayHeight / 2;
     if (!wasHeld) view.place(*app, radius);
-    viewEvent(view.button(*app, pointerOnItem(), secondsNow()));
+    viewEvent(view.button(*app, pointerOnItem(), viewSeconds()));
     if (!wasHeld && !view.held()) {
         menuMouseButton(&mainMenu);
         if (panelShown()) {
@@ -54,7 +49,7 @@ void PolyBalls::mouseButton() {
 
 void PolyBalls::mouseMotion() {
     if (view.held()) {
-        view.motion(*app, secondsNow());
+        view.motion(*app, viewSeconds());
         requestRedraw();
         return;
     }

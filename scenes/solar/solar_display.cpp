@@ -3,9 +3,12 @@
 #include <GL/glu.h>
 #include <GL/glut.h>
 
+#include <cmath>
+
 #include "base/app_state.h"
 #include "render/poly_rend.h"
 #include "render/poly_renderable.h"
+#include "render/view_turn.h"
 #include "scenes/solar/solar_system.h"
 #include "scenes/solar/trail_ring.h"
 
@@ -21,6 +24,8 @@ void SolarSystem::display3D() {
     glLoadIdentity();
     glColor3f(1, 0, 0);
     glLineWidth(1);
+    const double pivot = std::sqrt(lookAt[0] * lookAt[0] + lookAt[1] * lookAt[1] + (4 - lookAt[2]) * (4 - lookAt[2]));
+    applyViewTurn(view.ball, pivot, pivot * view.distance);
     gluLookAt(0, 0, 4, lookAt[0], lookAt[1], lookAt[2], 0, 1, 0);
     if (sceneSpin) {
         // Turns the world about the origin, where the Sun stays.

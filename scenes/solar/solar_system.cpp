@@ -31,15 +31,22 @@ SolarSystem::SolarSystem(AppState* app, PolyCatalogue* catalogue)
 // Everything lives until the program ends.
 SolarSystem::~SolarSystem() = default;
 
-void SolarSystem::keyDown() { menuKeyDown(&menu); }
-void SolarSystem::keyUp() { menuKeyUp(&menu); }
+void SolarSystem::keyDown() {
+    menuKeyDown(&menu);
+    view.apply(view.key(*app));
+}
+
+void SolarSystem::keyUp() {
+    menuKeyUp(&menu);
+    view.key(*app);
+}
 
 void SolarSystem::mouseButton() {
-    menuMouseButton(&menu);
+    view.apply(viewMouseButton(view, *app, &menu));
     requestRedraw();
 }
 
-void SolarSystem::mouseMotion() { menuMouseMotion(&menu); }
+void SolarSystem::mouseMotion() { viewMouseMotion(view, *app, &menu); }
 
 void SolarSystem::randomiseBodies() {
     pickBodyLooks();
@@ -48,6 +55,7 @@ void SolarSystem::randomiseBodies() {
 
 void SolarSystem::idleStep() {
     menuTick(&menu);
+    view.step();
     turnSpins();
     if (randomiseRequested) {
         randomiseBodies();
@@ -64,4 +72,7 @@ void SolarSystem::idle() {
 
 void SolarSystem::timer() { randomiseButton->forceTrigger(); }
 
-void SolarSystem::leave() { menuReleaseHeld(&menu); }
+void SolarSystem::leave() {
+    menuReleaseHeld(&menu);
+    view.letGo();
+}

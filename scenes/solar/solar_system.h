@@ -4,6 +4,7 @@
 #include <iosfwd>
 
 #include "render/poly_rend.h"
+#include "render/view_drag.h"
 #include "scenes/solar/solar_simulation.h"
 #include "widgets/menu.h"
 
@@ -54,6 +55,7 @@ public:
     CheckItem* trailsItem = nullptr;
     CheckItem* bodiesItem = nullptr;
     ButtonItem* randomiseButton = nullptr;
+    ViewDrag view;  // the view orbited about the point it looks at, and its distance
 
 private:
     void buildPanel();

@@ -12,4 +12,5 @@ void SolarSystem::describe(std::ostream& out) const {
         describeRenderable(out, *polyRends.getPolyRendPtr(i));
         out << '\n';
     }
+    describeView(view, out);
 }
