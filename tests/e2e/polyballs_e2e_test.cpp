@@ -19,7 +19,7 @@ using Rect = PixelRect;
 
 // The 3D model's area: right of the panel and the style sheets' first column, left of the
 // system menu, below the top row.
-const Rect modelArea{140, 25, 660, 600};
+const Rect modelArea{140, 25, 660, 570};  // above the message line a snapshot leaves
 const Rect nameArea{269, 5, 400, 21};
 const Rect panelColumn{5, 30, 133, 595};  // every panel row below the top row
 const Rect topRow{7, 7, 260, 19};         // Main Menu and Style Sheet
@@ -83,7 +83,7 @@ TEST(PolyBallsEndToEnd, StartShowsTheModelInTheMiddleThePanelLeftAndTheNameAtThe
         for (int top : {36, 59, 79, 293, 396, 563}) EXPECT_GT(litPixels(c, {8, top + 3, 130, top + 13}), 700) << top;
         EXPECT_GT(litPixels(c, topRow), 2000);
         EXPECT_GT(litPixels(c, nameArea), 80);
-        EXPECT_EQ(litPixels(c, {140, 56, 180, 595}), 0);  // no style sheet at start, below the Facts box
+        EXPECT_EQ(litPixels(c, {140, 56, 180, 570}), 0);  // no style sheet at start, below the Facts box
         EXPECT_EQ(litPixels(c, {0, 0, 800, 4}), 0);       // nothing above the top row
         run.key("F4");
     }

@@ -152,12 +152,14 @@ TEST(ShellEndToEnd, ResizedWindowMovesTheMenu) {
     Capture c = loadCapture(run.snapshot());
     ASSERT_EQ(c.width, 300);
     ASSERT_EQ(c.height, 200);
-    // The first item's lower-left corner is at (167, 179), y counted upwards: rows 5..20 from the top.
-    EXPECT_TRUE(isLit(c, 168, 199 - 180));
-    EXPECT_TRUE(isLit(c, 294, 199 - 193));
-    EXPECT_FALSE(isLit(c, 165, 199 - 185));
-    EXPECT_FALSE(isLit(c, 200, 199 - 177));
-    EXPECT_FALSE(isLit(c, 200, 199 - 197));
+    // The window is smaller than the overlay's least room (800 x 600), so the overlay is drawn at a
+    // third of its size: the menu's column stands 133 / 3 pixels from the right edge, its first
+    // item in rows 2..6 from the top, its tenth ending above row 68.
+    EXPECT_TRUE(isLit(c, 260, 4));
+    EXPECT_TRUE(isLit(c, 295, 4));
+    EXPECT_FALSE(isLit(c, 250, 4));
+    EXPECT_FALSE(isLit(c, 280, 70));
+    EXPECT_FALSE(isLit(c, 200, 100));
 }
 
 void answerWelcomeBox(ProgramRun& run, const char* key) {

@@ -26,6 +26,7 @@ bool inScene(int x, int y) {
     if (x < 140 && y > 455) return false;
     if (x > 655 && y < 215) return false;
     if (x > 730 && y > 575) return false;
+    if (y > 572) return false;  // the message line a snapshot leaves for two seconds
     return true;
 }
 
