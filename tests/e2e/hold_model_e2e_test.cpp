@@ -68,6 +68,24 @@ TEST(HoldModelEndToEnd, ADragTurnsTheModelTheWheelZoomsAndHomePutsItBack) {
     EXPECT_EQ(stateValue(after, "zoom"), "0.8");
 }
 
+// The other scenes: a drag turns the view (the solar system's about the point it looks at), the
+// wheel changes the distance, Home puts both back.
+TEST(HoldModelEndToEnd, EveryOtherSceneTurnsAndZoomsItsView) {
+    for (const char* scene : {"solar", "grid", "paint"}) {
+        SCOPED_TRACE(scene);
+        ProgramRun run({"-s", "--scene", scene});
+        drag(run, 400, 300, 470, 250);
+        run.click(430, 330, 5);  // one step towards the user: further away
+        std::vector<std::string> state = run.state();
+        EXPECT_FALSE(identityTurn(stateValue(state, "view turn")));
+        EXPECT_EQ(stateValue(state, "view distance"), "1.1");
+        run.key("Home");
+        state = run.state();
+        EXPECT_TRUE(identityTurn(stateValue(state, "view turn")));
+        EXPECT_EQ(stateValue(state, "view distance"), "1");
+    }
+}
+
 TEST(HoldModelEndToEnd, TheNameEntryFindsAModelAndKeepsItsKeysFromTheShell) {
     ProgramRun run({"-s"});
     run.key("g");
