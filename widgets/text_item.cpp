@@ -46,7 +46,7 @@ int glyphCell(unsigned char c) {
     return code - 32;
 }
 
-static void drawGlyphs(const TextItem& item, const std::string& line, int y) {
+static void drawGlyphs(const TextItem& item, const char* line, size_t n, int y) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_TEXTURE_2D);
@@ -54,8 +54,8 @@ static void drawGlyphs(const TextItem& item, const std::string& line, int y) {
     bindPicture(item.picture);
     glBegin(GL_QUADS);
     int pen = item.x;
-    for (char ch : line) {
-        const int cell = glyphCell(static_cast<unsigned char>(ch));
+    for (size_t i = 0; i < n; ++i) {
+        const int cell = glyphCell(static_cast<unsigned char>(line[i]));
         if (cell < 0) continue;
         const int c = cell + 32;
         const int w = item.glyphWidths[cell];
@@ -80,26 +80,26 @@ static void drawGlyphs(const TextItem& item, const std::string& line, int y) {
 // A picture given without a font's width table is drawn as plain text.
 static bool drawsGlyphs(const TextItem& item) { return item.hasPicture && texturedMenus && item.glyphWidths; }
 
-int TextItem::textWidth(const std::string& s) const {
+int TextItem::charWidth(char c) const {
+    if (!drawsGlyphs(*this)) return plainGlyphWidth;
+    const int cell = glyphCell(static_cast<unsigned char>(c));
+    return cell >= 0 ? glyphWidths[cell] : 0;
+}
+
+int TextItem::textWidth(const char* s, size_t n) const {
     int w = 0;
-    for (char ch : s) {
-        const int cell = glyphCell(static_cast<unsigned char>(ch));
-        if (!drawsGlyphs(*this))
-            w += plainGlyphWidth;
-        else if (cell >= 0)
-            w += glyphWidths[cell];
-    }
+    for (size_t i = 0; i < n; ++i) w += charWidth(s[i]);
     return w;
 }
 
 std::vector<std::string> TextItem::shownLines() const {
-    return wrapText(std::string(text, length), wrapWidth, [this](char c) { return textWidth(std::string(1, c)); });
+    return wrapText(std::string(text, length), wrapWidth, [this](char c) { return charWidth(c); });
 }
 
 void TextItem::draw() {
-    if (wrapWidth <= 0) {
+    if (wrapWidth <= 0 || textWidth(text, length) <= wrapWidth) {  // one line, as most texts are
         if (drawsGlyphs(*this))
-            drawGlyphs(*this, std::string(text, length), y);
+            drawGlyphs(*this, text, length, y);
         else
             drawCaption(*this, text);
         return;
@@ -107,7 +107,7 @@ void TextItem::draw() {
     int lineY = y;
     for (const std::string& line : shownLines()) {
         if (drawsGlyphs(*this))
-            drawGlyphs(*this, line, lineY);
+            drawGlyphs(*this, line.data(), line.size(), lineY);
         else
             drawCaptionAt(line.c_str(), x, lineY);
         lineY -= lineStep;

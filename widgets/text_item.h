@@ -23,7 +23,9 @@ public:
 
     // The lines the text is drawn in, and the width of a string as this item draws it.
     std::vector<std::string> shownLines() const;
-    int textWidth(const std::string& s) const;
+    int textWidth(const std::string& s) const { return textWidth(s.data(), s.size()); }
+    int textWidth(const char* s, size_t n) const;
+    int charWidth(char c) const;
 
     // More than 300 characters is fatal: "TextItem string too long : " and the text.
     void setText(const char* s);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/globals.h"
 #include "widgets/item_drawing.h"
 #include "widgets/text_item.h"
 
@@ -78,6 +79,25 @@ void FactsBlock::arrange(const std::vector<std::string>& list, bool withFacts) {
     boxX1 = name->x + widest + 6;
     boxY1 = shown.front()->y + name->height + 1;
     boxY0 = name->y - TextItem::lineStep * (line - 1) - 3;
+}
+
+void FactsBlock::arrangeFor(const NumberEntry& entry, bool withFacts, int number) {
+    const bool same = seenName.size() == static_cast<size_t>(name->length) &&
+                      seenName.compare(0, seenName.size(), name->text, name->length) == 0 &&
+                      seenTyped == entry.digits() && seenChoice == entry.chosen() && seenOpen == entry.open() &&
+                      seenFacts == withFacts && seenNumber == number && seenWrap == name->wrapWidth &&
+                      seenTextured == texturedMenus;
+    if (same) return;
+    if (withFacts) showModel(number);
+    arrange(entry.listLines(listRows), withFacts);
+    seenName.assign(name->text, name->length);
+    seenTyped = entry.digits();
+    seenChoice = entry.chosen();
+    seenOpen = entry.open();
+    seenFacts = withFacts;
+    seenNumber = number;
+    seenWrap = name->wrapWidth;
+    seenTextured = texturedMenus;
 }
 
 void FactsBlock::draw() {

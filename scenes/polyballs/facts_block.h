@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/facts_table.h"
+#include "scenes/polyballs/number_entry.h"
 #include "widgets/menu.h"
 
 class TextItem;
@@ -24,6 +25,9 @@ public:
     void showModel(int number);
     // Places the list lines and, when withFacts, the facts lines under the name's own lines.
     void arrange(const std::vector<std::string>& list, bool withFacts);
+    // The same, only when something they depend on changed since the last time (most frames
+    // change nothing, and then nothing is made anew).
+    void arrangeFor(const NumberEntry& entry, bool withFacts, int number);
     void draw();
     std::vector<std::string> shownLines() const;
     // The box the block covers (empty: nothing arranged), in overlay units.
@@ -41,4 +45,8 @@ private:
     std::vector<TextItem*> items;  // listRows list lines, then the facts lines
     std::vector<TextItem*> shown;
     int shownNumber = 0;
+    // What the last arrangeFor saw.
+    std::string seenName, seenTyped;
+    int seenChoice = -1, seenNumber = -1, seenWrap = -1;
+    bool seenFacts = false, seenOpen = false, seenTextured = false;
 };

@@ -92,8 +92,7 @@ void PolyBalls::display2D() {
             pass(menu);
         }
     }
-    if (showFacts) facts.showModel(modelNumber());
-    facts.arrange(entry.listLines(FactsBlock::listRows), showFacts);
+    facts.arrangeFor(entry, showFacts, modelNumber());
     facts.draw();
 }
 
