@@ -1,8 +1,6 @@
 // Taking the model in hand: a press where no item is and a drag turn it, the wheel zooms through
 // Poly Size, a double-click or Home puts the view back. A press that starts on an item is the
 // item's alone, and while the model is held the panel sees neither the movement nor the release.
-#include <GL/glut.h>
-
 #include <algorithm>
 #include <cmath>
 
