@@ -83,13 +83,15 @@ rss_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$program_pid/status" 2>/dev/null; }
 frames() { local f=0; [ -s "$work/frames.txt" ] && read -r f _ <"$work/frames.txt"; echo "${f:-0}"; }
 
 # The system menu's Quit item, the tenth of its items, spans x from the window's width - 133 to
-# width - 5 and y from 185 to 201 counted from the top, whatever the window's height. A click or
-# a drag's end there would end the program by chance: such a point moves 30 pixels further down.
-# A resize takes effect a little later, so both the old and the new width count.
+# width - 5 and y from 185 to 201 counted from the top, whatever the window's height; in a window
+# smaller than 800 x 600 the whole overlay is drawn smaller, which brings it nearer the top
+# corner. A click or a drag's end there would end the program by chance: a point in the column
+# of the system menu above row 206 moves left of it. A resize takes effect a little later, so
+# both the old and the new width count. Prints "x y".
 off_quit() {
   local x=$1 y=$2 narrower=$((width < old_width ? width : old_width))
-  if [ "$y" -ge 180 ] && [ "$y" -le 206 ] && [ "$x" -ge $((narrower - 140)) ]; then y=$((y + 30)); fi
-  echo "$y"
+  if [ "$y" -le 206 ] && [ "$x" -ge $((narrower - 140)) ]; then x=$((narrower - 150)); fi
+  echo "$x $y"
 }
 
 keys=(a b c d e f g h i j k l m n o p q r s t u v w x y z 0 1 2 3 4 5 6 7 8 9 Up Down Left Right
@@ -128,7 +130,7 @@ while [ $((SECONDS - start)) -lt "$duration" ]; do
   fi
   actions=$((actions + 1))
   x=$((RANDOM % width))
-  y=$(off_quit "$x" $((RANDOM % height)))
+  read -r x y < <(off_quit "$x" $((RANDOM % height)))
   case $((RANDOM % 10)) in
     0|1|2|3)
       k=${keys[$((RANDOM % ${#keys[@]}))]}
@@ -140,7 +142,7 @@ while [ $((SECONDS - start)) -lt "$duration" ]; do
       xdo mousemove --window "$window" "$x" "$y" click "$b" ;;
     7|8)
       x2=$((RANDOM % width)); y2=$((RANDOM % (height / 2)))
-      y2=$(off_quit "$x2" "$y2")
+      read -r x2 y2 < <(off_quit "$x2" "$y2")
       echo "drag $x $y to $x2 $y2" >>"$log"
       xdo mousemove --window "$window" "$x" "$y" mousedown 1 mousemove --window "$window" "$x2" "$y2" mouseup 1 ;;
     9)
@@ -156,8 +158,9 @@ echo -e "$((SECONDS - start))\t$(rss_kb)\t$(frames)" >>"$samples"
 total_frames=$(frames)
 
 # Told to quit: it must end by itself, with status 0. It may be gone before the key's release
-# reaches it, which xdotool reports as a bad window.
-xdo key --window "$window" Escape 2>/dev/null || true
+# reaches it, which xdotool reports as a bad window. The first Escape may only close the viewer's
+# name entry, which the random keys may have left open.
+xdo key --window "$window" Escape Escape 2>/dev/null || true
 wait_for 60 bash -c "! kill -0 $program_pid 2>/dev/null"
 if alive; then fail "the program did not quit on Escape"; fi
 wait "$program_pid"
