@@ -1,8 +1,11 @@
 #include "base/long_options.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+
+#include "base/number_text.h"
 
 namespace {
 
@@ -11,14 +14,7 @@ std::string lower(std::string s) {
     return s;
 }
 
-bool wholeInt(const std::string& text, int lo, int hi, int& value) {
-    if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0]))) return false;
-    char* end = nullptr;
-    const long v = std::strtol(text.c_str(), &end, 10);
-    if (*end != '\0' || v < lo || v > hi) return false;
-    value = static_cast<int>(v);
-    return true;
-}
+bool wholeInt(const std::string& text, int lo, int hi, int& value) { return readWholeNumber(text, lo, hi, value); }
 
 bool styleBit(const std::string& name, int& bit) {
     static const struct {
@@ -52,11 +48,7 @@ std::string readStyles(const std::string& value, int& styles) {
 }
 
 std::string readAmount(const std::string& value, double& amount) {
-    char* end = nullptr;
-    const double a = std::strtod(value.c_str(), &end);
-    if (value.empty() || *end != '\0' || !(a >= 0.0 && a <= 1.0))
-        return "--amount: \"" + value + "\" is not a number from 0 to 1";
-    amount = a;
+    if (!readDecimalNumber(value, 0.0, 1.0, amount)) return "--amount: \"" + value + "\" is not a number from 0 to 1";
     return "";
 }
 
@@ -99,10 +91,42 @@ std::string readOption(const std::string& name, const std::string& value, LongOp
     return "";
 }
 
+const char* const knownNames[] = {"scene", "model", "style", "amount", "size", "overlay", "snapshot", "gallery"};
+
 bool isLongOption(const std::string& name) {
-    for (const char* known : {"scene", "model", "style", "amount", "size", "overlay", "snapshot", "gallery"})
+    for (const char* known : knownNames)
         if (name == known) return true;
     return false;
+}
+
+// The number of single-letter insertions, deletions and changes that turn a into b.
+size_t editDistance(const std::string& a, const std::string& b) {
+    std::vector<size_t> row(b.size() + 1);
+    for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (size_t i = 1; i <= a.size(); ++i) {
+        size_t diagonal = row[0];
+        row[0] = i;
+        for (size_t j = 1; j <= b.size(); ++j) {
+            const size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+// "unknown option --modle (did you mean --model?)": the suggestion only for a slip of a letter
+// or two.
+std::string unknownOption(const std::string& typed, const std::string& name) {
+    std::string complaint = "unknown option " + typed;
+    const char* nearest = nullptr;
+    size_t best = name.size() > 3 ? 2 : 1;
+    for (const char* known : knownNames) {
+        const size_t distance = editDistance(name, known);
+        if (distance <= best && (!nearest || distance < editDistance(name, nearest))) nearest = known;
+    }
+    if (nearest) complaint += std::string(" (did you mean --") + nearest + "?)";
+    return complaint;
 }
 
 }  // namespace
@@ -114,6 +138,11 @@ LongOptions takeLongOptions(int argc, const char* const* argv) {
         const size_t equals = arg.find('=');
         const bool dashes = arg.compare(0, 2, "--") == 0 && equals != 0 && equals != 1;
         const std::string name = dashes ? lower(arg.substr(2, equals == std::string::npos ? equals : equals - 2)) : "";
+        if (arg.size() > 2 && arg.compare(0, 2, "--") == 0 && (!dashes || !isLongOption(name))) {
+            const std::string typed = equals != std::string::npos && equals > 2 ? arg.substr(0, equals) : arg;
+            if (o.error.empty()) o.error = unknownOption(typed, lower(typed.substr(2)));
+            continue;
+        }
         if (!dashes || !isLongOption(name)) {
             o.others.push_back(arg);  // a letter option, as it always was
             continue;

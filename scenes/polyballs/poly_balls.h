@@ -6,6 +6,7 @@
 #include <chrono>
 #include <iosfwd>
 
+#include "base/atomic_file.h"
 #include "render/poly_rend.h"
 #include "render/poly_renderable.h"
 #include "scenes/polyballs/facts_block.h"
@@ -113,7 +114,7 @@ public:
 private:
     void stepModel(bool forward);
     // Writes the styles on screen as an OBJ file named like a snapshot, and reports it.
-    void saveShownObj();
+    WriteOutcome saveShownObj();
     void showModelName();
     void applyStartOptions();
     bool takeEntryKey();

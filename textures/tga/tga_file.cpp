@@ -3,11 +3,14 @@
 #include <cerrno>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "base/atomic_file.h"
 #include "base/make_array.h"
 #include "base/report_log.h"
 
@@ -192,29 +195,59 @@ bool readTGA(unsigned char*& data, int& width, int& height, const char* name) {
     return true;
 }
 
-bool writeTGA(const unsigned char* data, int step, int width, int height, const char* name) {
-    const size_t pixels = width > 0 && height > 0 ? static_cast<size_t>(width) * height : 0;
-    std::vector<unsigned char> bytes(tgaHeaderSize, 0);
-    bytes[2] = 2;
-    bytes[12] = static_cast<unsigned char>(width & 0xff);
-    bytes[13] = static_cast<unsigned char>((width >> 8) & 0xff);
-    bytes[14] = static_cast<unsigned char>(height & 0xff);
-    bytes[15] = static_cast<unsigned char>((height >> 8) & 0xff);
-    bytes[16] = 24;
-    bytes.reserve(tgaHeaderSize + 3 * pixels + tgaTrailerSize);
-    for (size_t i = 0; i < pixels; ++i) {
-        const unsigned char* pixel = data + i * step;
-        bytes.push_back(pixel[2]);
-        bytes.push_back(pixel[1]);
-        bytes.push_back(pixel[0]);
+namespace {
+
+void putHeader(FILE* out, int width, int height) {
+    unsigned char header[tgaHeaderSize] = {};
+    header[2] = 2;
+    header[12] = static_cast<unsigned char>(width & 0xff);
+    header[13] = static_cast<unsigned char>((width >> 8) & 0xff);
+    header[14] = static_cast<unsigned char>(height & 0xff);
+    header[15] = static_cast<unsigned char>((height >> 8) & 0xff);
+    header[16] = 24;
+    std::fwrite(header, 1, sizeof header, out);
+}
+
+// The pixels one row at a time, blue, green, red; false when a write fails.
+bool putPixels(FILE* out, const unsigned char* data, int step, int width, int height) {
+    std::vector<unsigned char> row(static_cast<size_t>(width) * 3);
+    for (int y = 0; y < height; ++y) {
+        const unsigned char* pixel = data + static_cast<size_t>(y) * width * step;
+        for (int x = 0; x < width; ++x, pixel += step) {
+            row[3 * x] = pixel[2];
+            row[3 * x + 1] = pixel[1];
+            row[3 * x + 2] = pixel[0];
+        }
+        if (std::fwrite(row.data(), 1, row.size(), out) != row.size()) return false;
     }
-    bytes.push_back(0xEF);
-    bytes.push_back(0x01);
-    bytes.insert(bytes.end(), tgaTrailerSize - 3, 0x20);
-    bytes.push_back(0x00);
-    errno = 0;
-    std::ofstream file(std::string(name) + ".tga", std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    return !file.fail();
+    return true;
+}
+
+void putTrailer(FILE* out) {
+    unsigned char trailer[tgaTrailerSize];
+    trailer[0] = 0xEF;
+    trailer[1] = 0x01;
+    std::memset(trailer + 2, 0x20, tgaTrailerSize - 3);
+    trailer[tgaTrailerSize - 1] = 0x00;
+    std::fwrite(trailer, 1, sizeof trailer, out);
+}
+
+}  // namespace
+
+bool writeTGA(const unsigned char* data, int step, int width, int height, const char* name, std::string* problem) {
+    AtomicFile file(std::string(name) + ".tga");
+    if (width < 0 || height < 0 || width > tgaMaxSide || height > tgaMaxSide) {
+        if (problem)
+            *problem = "cannot write " + std::string(name) + ".tga: " + std::to_string(width) + "x" +
+                       std::to_string(height) + " is beyond what a TGA picture holds";
+        return false;
+    }
+    FILE* out = file.open();
+    if (out) {
+        putHeader(out, width, height);
+        if (putPixels(out, data, step, width, height)) putTrailer(out);
+    }
+    if (out && file.commit()) return true;
+    if (problem) *problem = file.problem();
+    return false;
 }

@@ -147,7 +147,7 @@ TEST(FontLoadingDeathTest, AFontOfAnotherSizeIsFatalAfterItsUpload) {
             loadFontInto(registry, "smallfont", widths, recordUpload);
             std::exit(3);
         },
-        ::testing::ExitedWithCode(0), "");
+        ::testing::ExitedWithCode(1), "");
     EXPECT_EQ(report.text(), "Color Texture : smallfont.tga  256x32\nFont file smallfont not 256x64.\n");
 }
 
