@@ -192,7 +192,7 @@ TEST(MalformedPictures, EachIsRefusedOrLoadedOpaqueWithItsReportLines) {
             int* glyphWidths = nullptr;
             int id = c.font ? loadFontInto(registry, name.c_str(), glyphWidths, checkUpload)
                             : deferPictureInto(registry, name.c_str(), checkDeferred);
-            std::exit((id > 0) == c.loads && allOpaque ? 0 : 4);
+            std::exit((id > 0) == c.loads && allOpaque ? 1 : 4);  // 1, as a fatal error ends
         });
         EXPECT_EQ(report, c.report) << name;
     }
