@@ -53,7 +53,7 @@ TEST(ShellEndToEnd, TitleSystemMenuSnapshotsAndEscape) {
     EXPECT_EQ(run.waitExit(10), 0);
     std::string report = run.report();
     EXPECT_NE(report.find("\nOpenGl error reporting activated\n"), std::string::npos);
-    EXPECT_EQ(report.find("Missing or wrong size"), std::string::npos);  // every picture is there
+    EXPECT_EQ(report.find(" texture file "), std::string::npos);  // every picture is there
     EXPECT_EQ(report.find("Font file"), std::string::npos);
     EXPECT_EQ(report.find(" : invalid"), std::string::npos);  // no OpenGL error line
 }

@@ -78,12 +78,26 @@ bool plausible(const TgaHeader& header, std::int64_t available, int bytesPerPixe
     return pixels * 4 <= INT_MAX && pixels * bytesPerPixel <= available;
 }
 
+std::string sizeText(const TgaHeader& h) { return std::to_string(h.width) + "x" + std::to_string(h.height); }
+
+// The report line of a file refused before its pixels are read, saying which fault it has:
+// missing, cut short (in its header or its pixels), empty, or too large to hold.
+std::string refusal(const char* kind, const std::string& file, bool opened, bool hasHeader, const TgaHeader& h,
+                    std::int64_t available, int bytesPerPixel) {
+    const std::string what = std::string(kind) + " texture file " + file;
+    if (!opened) return "Missing " + what;
+    if (!hasHeader) return "Short " + what + " : no whole header";
+    if (h.width <= 0 || h.height <= 0) return "Empty " + what + " : " + sizeText(h);
+    const std::int64_t needed = std::int64_t(h.width) * h.height * bytesPerPixel;
+    if (std::int64_t(h.width) * h.height * 4 > INT_MAX) return "Too large " + what + " : " + sizeText(h);
+    return "Short " + what + " : " + sizeText(h) + " needs " + std::to_string(needed) + " bytes of pixels, " +
+           std::to_string(available > 0 ? available : 0) + " there";
+}
+
 void reportSize(const char* prefix, const std::string& file, const char* gap, const TgaHeader& h) {
     std::string line = prefix + file + gap + std::to_string(h.width) + "x" + std::to_string(h.height);
     reportLine(line.c_str());
 }
-
-void reportRefused(const char* prefix, const std::string& file) { reportLine((prefix + file).c_str()); }
 
 // Whether the pair has a usable alpha file: laid out as expected, whole, and of the colour
 // file's size. Writes the alpha file's report lines.
@@ -97,8 +111,9 @@ bool inspectAlpha(const std::string& alphaName, const TgaHeader& colour) {
         reportLayout("alpha", alphaName, header, "8-bit with a 256-entry colour map");
         return false;
     }
-    if (!hasHeader || !plausible(header, size - tgaHeaderSize - tgaColourMapSize, 1)) {
-        reportRefused("Missing or wrong size alpha texture file ", alphaName);
+    const std::int64_t payload = size - tgaHeaderSize - tgaColourMapSize;
+    if (!hasHeader || !plausible(header, payload, 1)) {
+        reportLine(refusal("alpha", alphaName, true, hasHeader, header, payload, 1).c_str());
         return false;
     }
     reportSize("Alpha Texture : ", alphaName, " ", header);
@@ -159,7 +174,7 @@ bool inspectTGA(TgaPair& pair, const char* name) {
         return false;
     }
     if (!hasHeader || !plausible(header, size - tgaHeaderSize, 3)) {
-        reportRefused("Missing or wrong size color texture file ", colourName);
+        reportLine(refusal("color", colourName, opened, hasHeader, header, size - tgaHeaderSize, 3).c_str());
         return false;
     }
     reportSize("Color Texture : ", colourName, "  ", header);

@@ -409,7 +409,7 @@ TEST_F(PanelLayout, TopRowStaysFiveBelowTheTopEdgeWhilePanelStaysPut) {
 TEST_F(PanelLayout, PicturesLoadInTheirFixedOrder) {
     std::string expected;
     for (const std::string& name : panelPictureNames())
-        expected += "Missing or wrong size color texture file " + name + ".tga\n";
+        expected += "Missing color texture file " + name + ".tga\n";
 
     std::ifstream in(reportPath());
     std::string line, loads;
