@@ -178,6 +178,16 @@ public:
     bool mounted = false;
 };
 
+// The run's whole working folder moved onto a small disk of its own.
+std::unique_ptr<SmallDisk> workingFolderOnSmallDisk(const std::string& folder) {
+    const std::string staged = folder + ".staged";
+    fs::rename(folder, staged);
+    auto disk = std::make_unique<SmallDisk>(folder, "32m", folder);
+    fs::copy(staged, folder, fs::copy_options::recursive);
+    fs::remove_all(staged);
+    return disk;
+}
+
 // Waits until the program has said more on standard error than before.
 std::string saidAfter(ProgramRun& run, size_t before, const std::string& expected) {
     for (int tries = 0; tries < 400 && !mentions(run.errors().substr(before), expected); ++tries) sleepSeconds(0.05);
@@ -208,17 +218,26 @@ TEST(FailureEndToEnd, ScriptedPicturesOnAFullDiskLeaveNothingHalfWritten) {
     EXPECT_TRUE(fs::is_empty(galleryDisk->path));
 }
 
+// A disk full before the start: the report that cannot be written is said, then the picture.
+TEST(FailureEndToEnd, AReportThatCannotBeWrittenAtStartIsSaid) {
+    std::unique_ptr<SmallDisk> disk;
+    ProgramRun run({"--snapshot", "shot.tga"}, false, [&](const std::string& d) {
+        disk = workingFolderOnSmallDisk(d);
+        if (disk->mounted) disk->fill();
+    });
+    if (!disk->mounted) GTEST_SKIP() << "no tmpfs can be mounted here";
+    EXPECT_EQ(run.waitExit(30), 1);
+    EXPECT_EQ(run.errors(),
+              "cannot write ZorvaneReport.txt: No space left on device\n"
+              "zorvane: cannot write shot.tga: No space left on device\n");
+    EXPECT_EQ(temporariesIn(run.directory), std::vector<std::string>{});
+}
+
 // The whole working folder on a small disk, filled once the viewer is up: F12, Save OBJ and a
 // recorded frame each say why they failed and leave nothing; the viewer runs on.
 TEST(FailureEndToEnd, CapturesRecordingAndObjOnAFullDiskLeaveNothing) {
     std::unique_ptr<SmallDisk> disk;
-    ProgramRun run({"-s", "-r"}, true, [&](const std::string& d) {
-        const std::string staged = d + ".staged";
-        fs::rename(d, staged);
-        disk = std::make_unique<SmallDisk>(d, "32m", d);
-        fs::copy(staged, d, fs::copy_options::recursive);
-        fs::remove_all(staged);
-    });
+    ProgramRun run({"-s", "-r"}, true, [&](const std::string& d) { disk = workingFolderOnSmallDisk(d); });
     if (!disk->mounted) GTEST_SKIP() << "no tmpfs can be mounted here";
     disk->fill();
     for (const char* key : {"F12", "o"}) {
