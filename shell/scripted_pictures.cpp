@@ -12,7 +12,7 @@
 #include "base/report_log.h"
 #include "base/start_options.h"
 #include "shell/display_shutdown.h"
-#include "textures/frame_capture.h"
+#include "textures/tga/capture_size.h"
 #include "textures/tga/tga_file.h"
 
 namespace {

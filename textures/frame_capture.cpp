@@ -2,25 +2,16 @@
 
 #include <GL/gl.h>
 
-#include <climits>
-#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <string>
 #include <vector>
 
 #include "base/report_log.h"
+#include "textures/tga/capture_size.h"
 #include "textures/tga/tga_file.h"
 
 int frameCounter = 0;
-
-bool captureFits(int width, int height, const std::string& file, std::string* problem) {
-    const std::int64_t bytes = std::int64_t(width) * height * 4;
-    if (width > 0 && height > 0 && width <= tgaMaxSide && height <= tgaMaxSide && bytes <= INT_MAX) return true;
-    *problem = "cannot write " + file + ": a " + std::to_string(width) + "x" + std::to_string(height) +
-               " window is too large to capture";
-    return false;
-}
 
 WriteOutcome captureFrame(int width, int height) {
     std::time_t now = std::time(nullptr);

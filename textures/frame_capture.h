@@ -11,6 +11,3 @@ extern int frameCounter;
 // its problem, "cannot write NAME.tga: reason", is returned and also goes to the report and
 // standard error.
 WriteOutcome captureFrame(int width, int height);
-
-// Whether a width x height window can be read back in one piece; problem says why not.
-bool captureFits(int width, int height, const std::string& file, std::string* problem);

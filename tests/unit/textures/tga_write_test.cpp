@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "tests/unit/shell/report_fixture.h"
+#include "textures/tga/capture_size.h"
 #include "textures/tga/tga_file.h"
 #include "tga_fixtures.h"
 
@@ -77,6 +78,22 @@ TEST(WriteTGA, APictureFollowsTheUmask) {
         struct stat status {};
         ASSERT_EQ(stat("masked.tga", &status), 0);
         EXPECT_EQ(status.st_mode & 0777, 0666 & ~mask) << std::oct << mask;
+    }
+}
+
+// A window of any size the display allows is captured or refused by name, never overflowing.
+TEST(CaptureSize, LargeWindowsAreRefusedWithAMessage) {
+    const struct {
+        int width, height;
+        bool fits;
+    } cases[] = {{800, 600, true},  {3200, 2400, true}, {23170, 23170, true}, {23200, 23200, false},
+                 {65536, 1, false}, {0, 600, false},    {46341, 46341, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        std::string problem;
+        EXPECT_EQ(captureFits(c.width, c.height, "shot.tga", &problem), c.fits);
+        const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
+        EXPECT_EQ(problem, c.fits ? "" : "cannot write shot.tga: a " + size + " window is too large to capture");
     }
 }
 
