@@ -27,13 +27,18 @@ AtomicFile::~AtomicFile() { discard(); }
 
 FILE* AtomicFile::open() {
     std::string pattern = path + ".tmpXXXXXX";
-    int fd = mkstemp(&pattern[0]);
+    int fd = -1, openError = 0;
+    {
+        HeldSignals held;
+        fd = mkstemp(&pattern[0]);
+        openError = errno;
+        if (fd >= 0) slot = addPendingFile(pattern.c_str());
+    }
     if (fd < 0) {
-        reason = std::strerror(errno);
+        reason = std::strerror(openError);
         return nullptr;
     }
     temporary = pattern;
-    slot = addPendingFile(temporary.c_str());
     file = fchmod(fd, createdFileMode()) == 0 ? fdopen(fd, "w") : nullptr;
     if (!file) {
         reason = std::strerror(errno);

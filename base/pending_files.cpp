@@ -40,6 +40,16 @@ void installOnce() {
 
 }  // namespace
 
+HeldSignals::HeldSignals() {
+    sigset_t held;
+    sigemptyset(&held);
+    sigaddset(&held, SIGINT);
+    sigaddset(&held, SIGTERM);
+    sigprocmask(SIG_BLOCK, &held, &previous);
+}
+
+HeldSignals::~HeldSignals() { sigprocmask(SIG_SETMASK, &previous, nullptr); }
+
 int addPendingFile(const char* path) {
     installOnce();
     if (std::strlen(path) >= pathCapacity) return -1;
