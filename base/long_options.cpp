@@ -14,8 +14,6 @@ std::string lower(std::string s) {
     return s;
 }
 
-bool wholeInt(const std::string& text, int lo, int hi, int& value) { return readWholeNumber(text, lo, hi, value); }
-
 bool styleBit(const std::string& name, int& bit) {
     static const struct {
         const char* name;
@@ -54,8 +52,8 @@ std::string readAmount(const std::string& value, double& amount) {
 
 std::string readSize(const std::string& value, LongOptions& o) {
     const size_t x = lower(value).find('x');
-    if (x == std::string::npos || !wholeInt(value.substr(0, x), 100, 3200, o.width) ||
-        !wholeInt(value.substr(x + 1), 100, 2400, o.height))
+    if (x == std::string::npos || !readWholeNumber(value.substr(0, x), 100, 3200, o.width) ||
+        !readWholeNumber(value.substr(x + 1), 100, 2400, o.height))
         return "--size: \"" + value + "\" is not WIDTHxHEIGHT within 100x100 ... 3200x2400";
     return "";
 }
@@ -74,7 +72,9 @@ std::string readScene(const std::string& value, int& scene) {
 std::string readOption(const std::string& name, const std::string& value, LongOptions& o) {
     StartOptions& s = o.start;
     if (name == "model")
-        return wholeInt(value, 1, 109, s.model) ? "" : "--model: \"" + value + "\" is not a model number from 1 to 109";
+        return readWholeNumber(value, 1, 109, s.model)
+                   ? ""
+                   : "--model: \"" + value + "\" is not a model number from 1 to 109";
     if (name == "scene") return readScene(value, s.scene);
     if (name == "style") return readStyles(value, s.styles);
     if (name == "amount") return readAmount(value, s.amount);
@@ -135,16 +135,15 @@ LongOptions takeLongOptions(int argc, const char* const* argv) {
     LongOptions o;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        const size_t equals = arg.find('=');
-        const bool dashes = arg.compare(0, 2, "--") == 0 && equals != 0 && equals != 1;
-        const std::string name = dashes ? lower(arg.substr(2, equals == std::string::npos ? equals : equals - 2)) : "";
-        if (arg.size() > 2 && arg.compare(0, 2, "--") == 0 && (!dashes || !isLongOption(name))) {
-            const std::string typed = equals != std::string::npos && equals > 2 ? arg.substr(0, equals) : arg;
-            if (o.error.empty()) o.error = unknownOption(typed, lower(typed.substr(2)));
+        if (arg.size() <= 2 || arg.compare(0, 2, "--") != 0) {
+            o.others.push_back(arg);  // a letter option, as it always was
             continue;
         }
-        if (!dashes || !isLongOption(name)) {
-            o.others.push_back(arg);  // a letter option, as it always was
+        const size_t equals = arg.find('=');
+        const std::string typed = equals == std::string::npos || equals == 2 ? arg : arg.substr(0, equals);
+        const std::string name = lower(typed.substr(2));
+        if (!isLongOption(name)) {
+            if (o.error.empty()) o.error = unknownOption(typed, name);
             continue;
         }
         std::string value;
