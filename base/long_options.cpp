@@ -1,23 +1,17 @@
 #include "base/long_options.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+
+#include "base/number_text.h"
 
 namespace {
 
 std::string lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
-}
-
-bool wholeInt(const std::string& text, int lo, int hi, int& value) {
-    if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0]))) return false;
-    char* end = nullptr;
-    const long v = std::strtol(text.c_str(), &end, 10);
-    if (*end != '\0' || v < lo || v > hi) return false;
-    value = static_cast<int>(v);
-    return true;
 }
 
 bool styleBit(const std::string& name, int& bit) {
@@ -52,18 +46,14 @@ std::string readStyles(const std::string& value, int& styles) {
 }
 
 std::string readAmount(const std::string& value, double& amount) {
-    char* end = nullptr;
-    const double a = std::strtod(value.c_str(), &end);
-    if (value.empty() || *end != '\0' || !(a >= 0.0 && a <= 1.0))
-        return "--amount: \"" + value + "\" is not a number from 0 to 1";
-    amount = a;
+    if (!readDecimalNumber(value, 0.0, 1.0, amount)) return "--amount: \"" + value + "\" is not a number from 0 to 1";
     return "";
 }
 
 std::string readSize(const std::string& value, LongOptions& o) {
     const size_t x = lower(value).find('x');
-    if (x == std::string::npos || !wholeInt(value.substr(0, x), 100, 3200, o.width) ||
-        !wholeInt(value.substr(x + 1), 100, 2400, o.height))
+    if (x == std::string::npos || !readWholeNumber(value.substr(0, x), 100, 3200, o.width) ||
+        !readWholeNumber(value.substr(x + 1), 100, 2400, o.height))
         return "--size: \"" + value + "\" is not WIDTHxHEIGHT within 100x100 ... 3200x2400";
     return "";
 }
@@ -82,7 +72,9 @@ std::string readScene(const std::string& value, int& scene) {
 std::string readOption(const std::string& name, const std::string& value, LongOptions& o) {
     StartOptions& s = o.start;
     if (name == "model")
-        return wholeInt(value, 1, 109, s.model) ? "" : "--model: \"" + value + "\" is not a model number from 1 to 109";
+        return readWholeNumber(value, 1, 109, s.model)
+                   ? ""
+                   : "--model: \"" + value + "\" is not a model number from 1 to 109";
     if (name == "scene") return readScene(value, s.scene);
     if (name == "style") return readStyles(value, s.styles);
     if (name == "amount") return readAmount(value, s.amount);
@@ -99,10 +91,42 @@ std::string readOption(const std::string& name, const std::string& value, LongOp
     return "";
 }
 
+const char* const knownNames[] = {"scene", "model", "style", "amount", "size", "overlay", "snapshot", "gallery"};
+
 bool isLongOption(const std::string& name) {
-    for (const char* known : {"scene", "model", "style", "amount", "size", "overlay", "snapshot", "gallery"})
+    for (const char* known : knownNames)
         if (name == known) return true;
     return false;
+}
+
+// The number of single-letter insertions, deletions and changes that turn a into b.
+size_t editDistance(const std::string& a, const std::string& b) {
+    std::vector<size_t> row(b.size() + 1);
+    for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (size_t i = 1; i <= a.size(); ++i) {
+        size_t diagonal = row[0];
+        row[0] = i;
+        for (size_t j = 1; j <= b.size(); ++j) {
+            const size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+// "unknown option --modle (did you mean --model?)": the suggestion only for a slip of a letter
+// or two.
+std::string unknownOption(const std::string& typed, const std::string& name) {
+    std::string complaint = "unknown option " + typed;
+    const char* nearest = nullptr;
+    size_t best = name.size() > 3 ? 2 : 1;
+    for (const char* known : knownNames) {
+        const size_t distance = editDistance(name, known);
+        if (distance <= best && (!nearest || distance < editDistance(name, nearest))) nearest = known;
+    }
+    if (nearest) complaint += std::string(" (did you mean --") + nearest + "?)";
+    return complaint;
 }
 
 }  // namespace
@@ -111,11 +135,15 @@ LongOptions takeLongOptions(int argc, const char* const* argv) {
     LongOptions o;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        const size_t equals = arg.find('=');
-        const bool dashes = arg.compare(0, 2, "--") == 0 && equals != 0 && equals != 1;
-        const std::string name = dashes ? lower(arg.substr(2, equals == std::string::npos ? equals : equals - 2)) : "";
-        if (!dashes || !isLongOption(name)) {
+        if (arg.size() <= 2 || arg.compare(0, 2, "--") != 0) {
             o.others.push_back(arg);  // a letter option, as it always was
+            continue;
+        }
+        const size_t equals = arg.find('=');
+        const std::string typed = equals == std::string::npos || equals == 2 ? arg : arg.substr(0, equals);
+        const std::string name = lower(typed.substr(2));
+        if (!isLongOption(name)) {
+            if (o.error.empty()) o.error = unknownOption(typed, name);
             continue;
         }
         std::string value;

@@ -1,14 +1,34 @@
 #include "base/report_log.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 // Constructed before every other static object; the program opens it (report_startup.cpp), tests
 // and tools point it where they like with reportOpen. While closed, lines go nowhere.
 std::ofstream ReportLog __attribute__((init_priority(101)));
 
+static std::string& problemLines();
+
+// The report's name for messages: the program's, or the one a test or tool opened.
+static std::string& reportName() {
+    static std::string name = "ZorvaneReport.txt";
+    return name;
+}
+
+// The first line that cannot be written (a full disk) is said once, as a write problem.
+static void flushReport() {
+    static bool said = false;
+    errno = 0;
+    ReportLog.flush();
+    if (ReportLog.good() || !ReportLog.is_open() || said) return;
+    said = true;
+    noteWriteProblem("cannot write " + reportName() + ": " + std::strerror(errno ? errno : EIO));
+}
+
 void reportLine(const char* text) {
     ReportLog << text << '\n';
-    ReportLog.flush();
+    flushReport();
 }
 
 void reportPieces(const char* a, const char* b, const char* c) {
@@ -16,13 +36,14 @@ void reportPieces(const char* a, const char* b, const char* c) {
     if (b) ReportLog << b;
     if (c) ReportLog << c;
     ReportLog << '\n';
-    ReportLog.flush();
+    flushReport();
 }
 
 void reportOpen(const char* path) {
     if (ReportLog.is_open()) ReportLog.close();
     ReportLog.clear();
     ReportLog.open(path, std::ios::out | std::ios::trunc);
+    reportName() = path;
 }
 
 // A function-local string: it may be written before main, during the program's own static

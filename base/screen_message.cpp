@@ -18,6 +18,10 @@ void showScreenMessage(const std::string& text) {
     shownAt = steadySeconds();
 }
 
+void showOutcome(const WriteOutcome& outcome) {
+    showScreenMessage(outcome.written() ? "Saved " + outcome.path : outcome.problem);
+}
+
 std::string screenMessageAt(double nowSeconds) {
     return nowSeconds - shownAt <= screenMessageSeconds ? message : std::string();
 }

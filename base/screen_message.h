@@ -3,7 +3,11 @@
 // written, a file that could not be written), shown over any scene for two seconds.
 #include <string>
 
+#include "base/atomic_file.h"
+
 void showScreenMessage(const std::string& text);
+// "Saved PATH" for a file written, else the reason it was not ("cannot write PATH: ...").
+void showOutcome(const WriteOutcome& outcome);
 // The line to show at time nowSeconds (steady clock), or "" once it is older than two seconds.
 std::string screenMessageAt(double nowSeconds);
 // The line to show now.

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/file_kind.h"
+
 namespace {
 
 constexpr size_t columnCount = 13;
@@ -31,9 +33,14 @@ bool isDensity(const std::string& text) {
     return text == "-" || (readInt(text, value) && value > 0);
 }
 
+// The longest cell shown: a facts line must fit its line of text on the screen.
+constexpr size_t longestCell = 120;
+
 bool readRow(const std::string& line, FactsRow& row) {
     const std::vector<std::string> c = splitTabs(line);
     if (c.size() != columnCount) return false;
+    for (const std::string& cell : c)
+        if (cell.size() > longestCell) return false;
     row.name = c[1];
     row.symbol = c[2];
     row.configuration = c[3];
@@ -62,6 +69,10 @@ const FactsRow* FactsTable::find(int number) const {
 }
 
 FactsTable readFactsTable(const std::string& path) {
+    struct stat status;
+    if (stat(path.c_str(), &status) != 0) return refused("no facts file " + path);
+    const std::string kind = notRegularFile(status);
+    if (!kind.empty()) return refused(path + " is " + kind);
     std::ifstream in(path);
     if (!in) return refused("no facts file " + path);
     std::string line;

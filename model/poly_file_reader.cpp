@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "base/fatal_error.h"
+#include "base/file_kind.h"
 
 static const size_t MAX_INT_TOKEN = 15;
 static const size_t MAX_REAL_TOKEN = 27;
@@ -34,12 +34,15 @@ static bool isBlank(char c) { return BLANKS.blank[static_cast<unsigned char>(c)]
 
 // The whole file in one buffer, sized from the file itself: a regular file normally takes one
 // read, asked for a byte more than its size so that the short count shows its end.
+// The whole file in one buffer, sized from the file itself: one read, asked for a byte more than
+// its size so that the short count shows its end. Only a regular file is read.
 PolyFileReader::PolyFileReader(const char* path) : filePath(path) {
-    int file = open(path, O_RDONLY | O_CLOEXEC);
-    if (file < 0) fatalError("File open fail\n");
+    std::string problem;
+    int file = openRegularFile(path, &problem);
+    if (file < 0) fatalError("File open fail: ", problem.c_str(), "\n");
     struct stat status;
-    const bool regular = fstat(file, &status) == 0 && S_ISREG(status.st_mode);
-    content.resize(regular ? static_cast<size_t>(status.st_size) + 1 : 4096);
+    fstat(file, &status);
+    content.resize(static_cast<size_t>(status.st_size) + 1);
     size_t have = 0;
     for (;;) {
         if (have == content.size()) content.resize(2 * have);
@@ -47,7 +50,7 @@ PolyFileReader::PolyFileReader(const char* path) : filePath(path) {
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) break;
         have += static_cast<size_t>(got);
-        if (regular && have < content.size()) break;
+        if (have < content.size()) break;
     }
     content.resize(have);
     close(file);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "base/fatal_error.h"
 #include "base/globals.h"
 #include "base/report_log.h"
 #include "shell/message_box.h"
@@ -25,7 +26,7 @@ void closeDisplay() {
 
 void fatalDisplayShutdown() {
     closeDisplay();
-    std::string text = "See report text file. Smash forehead on keyboard to continue.";
+    std::string text = fatalMessage();
     if (!writeProblems().empty()) text += "\n\n" + writeProblems();  // the report may not be there
     showMessageBox(text.c_str(), "Error! - Zorvane", MessageBoxOk, MessageBoxErrorIcon);
 }

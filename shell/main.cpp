@@ -96,10 +96,10 @@ int main(int argc, char** argv) {
     }
     applyCommandLine(line);
     writeStartupBlock(line);
-    // A scripted run has nobody to answer the error box: it only closes the display, and a
-    // fatal error ends the run with status 1 so that the script sees it.
+    // A fatal error says its reason on standard error and ends with status 1; a scripted run has
+    // nobody to answer the error box, so it only closes the display.
+    setFatalProgramName("zorvane");
     setFatalShutdown(startOptions.scripted() ? closeDisplay : fatalDisplayShutdown);
-    if (startOptions.scripted()) setFatalExitStatus(1);
     askWelcome();
     appState->setWindowSize(line.width, line.height);
     appState->recomputeDerived();

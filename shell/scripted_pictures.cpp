@@ -2,14 +2,17 @@
 
 #include <GL/freeglut.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "base/report_log.h"
 #include "base/start_options.h"
 #include "shell/display_shutdown.h"
+#include "textures/tga/capture_size.h"
 #include "textures/tga/tga_file.h"
 
 namespace {
@@ -32,17 +35,30 @@ std::string withoutExtension(const std::string& file) {
     return file;
 }
 
+[[noreturn]] void failRun(const std::string& problem) {
+    reportLine(problem.c_str());
+    std::fprintf(stderr, "zorvane: %s\n", problem.c_str());
+    endRun(1);
+}
+
+// The path of each picture goes to standard output; output that cannot be written ends the run.
+void sayWritten(const std::string& path) {
+    errno = 0;
+    if (std::printf("%s\n", path.c_str()) < 0 || std::fflush(stdout) != 0)
+        failRun(std::string("cannot write standard output: ") + std::strerror(errno ? errno : EIO));
+}
+
 void writeFrame(int width, int height, const std::string& file) {
+    const std::string name = withoutExtension(file);
+    std::string problem;
+    if (!captureFits(width, height, name + ".tga", &problem)) failRun(problem);
     std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadBuffer(GL_BACK);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    const std::string name = withoutExtension(file);
-    if (!writeTGA(pixels.data(), 4, width, height, name.c_str())) {
-        std::fprintf(stderr, "zorvane: cannot write %s.tga\n", name.c_str());
-        endRun(1);
-    }
+    if (!writeTGA(pixels.data(), 4, width, height, name.c_str(), &problem)) failRun(problem);
     reportPieces("Scripted picture : ", (name + ".tga").c_str());
+    sayWritten(name + ".tga");
 }
 
 std::string galleryFile(int number) {

@@ -2,40 +2,34 @@
 
 #include <GL/gl.h>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <string>
+#include <vector>
 
-#include "base/make_array.h"
 #include "base/report_log.h"
 #include "base/screen_message.h"
+#include "textures/tga/capture_size.h"
 #include "textures/tga/tga_file.h"
 
 int frameCounter = 0;
 
-void captureFrame(int width, int height) {
+WriteOutcome captureFrame(int width, int height) {
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    std::string name = captureFileName(local, frameCounter++);
-
-    unsigned char* buffer = nullptr;
-    MakeArray1(buffer, (width + 2) * (height + 2) * 4);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, buffer);
-    bool written = writeTGA(buffer, 4, width, height, name.c_str());
-    int error = errno;
-    std::free(buffer);
-    if (!written) {
-        std::string line =
-            "Cannot write capture file " + name + ".tga : " + (error ? std::strerror(error) : "write error");
-        std::remove((name + ".tga").c_str());  // no partial picture left behind
-        reportLine(line.c_str());
-        std::fprintf(stderr, "%s\n", line.c_str());
-        showScreenMessage("cannot write " + name + ".tga: " + (error ? std::strerror(error) : "write error"));
-        return;
+    const std::string name = captureFileName(local, frameCounter++);
+    WriteOutcome outcome{name + ".tga", ""};
+    if (captureFits(width, height, outcome.path, &outcome.problem)) {
+        std::vector<unsigned char> buffer(static_cast<size_t>(width) * height * 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, buffer.data());
+        writeTGA(buffer.data(), 4, width, height, name.c_str(), &outcome.problem);
     }
-    showScreenMessage("Saved " + name + ".tga");
+    if (!outcome.written()) {
+        reportLine(outcome.problem.c_str());
+        std::fprintf(stderr, "zorvane: %s\n", outcome.problem.c_str());
+    }
+    showOutcome(outcome);
+    return outcome;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "base/fatal_error.h"
 #include "base/globals.h"
@@ -24,7 +25,11 @@ TextItem::~TextItem() { std::free(text); }
 void TextItem::setText(const char* s) {
     if (!s) s = "";
     const size_t n = std::strlen(s);
-    if (n > static_cast<size_t>(textItemMaxLength)) fatalError("TextItem string too long : ", s);
+    if (n > static_cast<size_t>(textItemMaxLength)) {
+        // The start of the text names it; the rest, however long, stays out of the report.
+        const std::string shown = std::string(s, 40) + "... (" + std::to_string(n) + " characters)";
+        fatalError("TextItem string too long : ", shown.c_str());
+    }
     std::memcpy(text, s, n + 1);
     length = static_cast<int>(n);
 }

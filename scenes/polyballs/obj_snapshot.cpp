@@ -25,7 +25,7 @@ std::string objectNames(const std::vector<PolyMesh>& meshes) {
 }  // namespace
 
 // Snapshots and OBJ files share the frame counter, so no two files of a run share a name.
-void PolyBalls::saveShownObj() {
+WriteOutcome PolyBalls::saveShownObj() {
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
@@ -36,10 +36,13 @@ void PolyBalls::saveShownObj() {
     AtomicFile file(name);
     FILE* out = file.open();
     if (out) writeObj(meshes, modelLabel(*r->model), out);
-    bool saved = out && file.commit();
-    std::string line = saved ? "Saved OBJ file " + name + " : " + objectNames(meshes)
-                             : "Cannot write OBJ file " + name + " : " + file.error();
-    reportLine(line.c_str());
-    showScreenMessage(saved ? "Saved " + name : "cannot write " + name + ": " + file.error());
-    if (!saved) std::fprintf(stderr, "%s\n", line.c_str());
+    WriteOutcome outcome{name, out && file.commit() ? "" : file.problem()};
+    if (outcome.written()) {
+        reportLine(("Saved OBJ file " + name + " : " + objectNames(meshes)).c_str());
+    } else {
+        reportLine(outcome.problem.c_str());
+        std::fprintf(stderr, "zorvane: %s\n", outcome.problem.c_str());
+    }
+    showOutcome(outcome);
+    return outcome;
 }

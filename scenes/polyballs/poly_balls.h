@@ -6,6 +6,7 @@
 #include <chrono>
 #include <iosfwd>
 
+#include "base/atomic_file.h"
 #include "render/poly_rend.h"
 #include "render/poly_renderable.h"
 #include "render/view_drag.h"
@@ -115,7 +116,7 @@ public:
 private:
     void stepModel(bool forward);
     // Writes the styles on screen as an OBJ file named like a snapshot, and reports it.
-    void saveShownObj();
+    WriteOutcome saveShownObj();
     void showModelName();
     void applyStartOptions();
     bool takeEntryKey();

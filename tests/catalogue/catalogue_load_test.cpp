@@ -149,8 +149,8 @@ TEST(PolyInfo, FailuresNameTheFileAndEndNonZero) {
         std::string arguments, message;
     };
     const Case cases[] = {
-        {"empty", "empty/uniforms/pol001.txt : File open fail"},
-        {"no-such-folder --off 3", "no-such-folder/uniforms/pol001.txt : File open fail"},
+        {"empty", "empty/uniforms/pol001.txt : File open fail: No such file or directory"},
+        {"no-such-folder --off 3", "no-such-folder/uniforms/pol001.txt : File open fail: No such file or directory"},
         // The octagons of the truncated cube typed {8/2}: the star fan's lines never cross.
         {catalogueWith("octagons", 9, "\n8 1 ", "\n8 2 "),
          "octagons/uniforms/pol009.txt : Near parallel lines - intersect_new_vert"},

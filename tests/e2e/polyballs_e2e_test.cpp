@@ -88,7 +88,7 @@ TEST(PolyBallsEndToEnd, StartShowsTheModelInTheMiddleThePanelLeftAndTheNameAtThe
         run.key("F4");
     }
     std::string report = run.report();
-    EXPECT_EQ(report.find("Missing or wrong size color texture file balls/"), std::string::npos);
+    EXPECT_EQ(report.find(" texture file balls/"), std::string::npos);
 }
 
 // The viewer as the scene states it (the key F9): the model shown, its size, the name at the

@@ -146,15 +146,15 @@ void blockFirstNames(const std::string& folder) {
 TEST(SaveObjEndToEnd, AFileThatCannotBeWrittenIsReportedAndNothingIsLeft) {
     ProgramRun run({"-s"}, true, blockFirstNames);
     run.key("o");
-    ASSERT_TRUE(run.waitForReport("Cannot write OBJ file ", 10)) << run.report();
+    ASSERT_TRUE(run.waitForReport("cannot write ", 10)) << run.report();
     std::string report = run.report();
-    const std::string lead = "Cannot write OBJ file ";
+    const std::string lead = "cannot write ";
     const size_t at = report.find(lead) + lead.size();
     const std::string name = report.substr(at, 24),
                       line = report.substr(at - lead.size(), report.find('\n', at) - at + lead.size());
     ASSERT_TRUE(isCaptureName(name, "_00000.obj")) << report;
     ASSERT_GT(line.size(), lead.size() + name.size() + 3) << "a reason follows the name: " << line;
-    EXPECT_EQ(line.compare(lead.size() + name.size(), 3, " : "), 0) << line;
+    EXPECT_EQ(line.substr(lead.size() + name.size()), ": Is a directory") << line;
     EXPECT_TRUE(std::filesystem::is_directory(run.directory + "/" + name)) << "the folder in the way stays";
     EXPECT_NE(run.errors().find(line), std::string::npos) << run.errors();
     for (const auto& entry : std::filesystem::directory_iterator(run.directory))

@@ -53,7 +53,7 @@ TEST(ShellEndToEnd, TitleSystemMenuSnapshotsAndEscape) {
     EXPECT_EQ(run.waitExit(10), 0);
     std::string report = run.report();
     EXPECT_NE(report.find("\nOpenGl error reporting activated\n"), std::string::npos);
-    EXPECT_EQ(report.find("Missing or wrong size"), std::string::npos);  // every picture is there
+    EXPECT_EQ(report.find(" texture file "), std::string::npos);  // every picture is there
     EXPECT_EQ(report.find("Font file"), std::string::npos);
     EXPECT_EQ(report.find(" : invalid"), std::string::npos);  // no OpenGL error line
 }
@@ -67,19 +67,21 @@ std::string visibleWindow(ProgramRun& run, const std::string& title, bool wait) 
     return found.substr(0, found.find('\n'));
 }
 
-// The data file missing: the reason names it, the dead window is off the screen while the box
-// waits, and any key closes the box.
-TEST(ShellEndToEnd, FatalErrorShowsTheBoxAloneAndEndsWithZero) {
+// The data file missing: the reason is said on standard error and in the report, the dead
+// window is off the screen while the box waits, any key closes the box, and the run ends with 1.
+TEST(ShellEndToEnd, FatalErrorShowsTheBoxAloneAndEndsWithOne) {
     ProgramRun run({"-s"}, false, [](const std::string& dir) { std::remove((dir + "/uniforms/pol050.txt").c_str()); });
     std::string box = visibleWindow(run, "^Error! - Zorvane$", true);
     ASSERT_FALSE(box.empty());
     EXPECT_TRUE(run.running());  // the box waits for its answer
     EXPECT_EQ(visibleWindow(run, "^Zorvane version", false), "");
+    const std::string said = "uniforms/pol050.txt : File open fail: No such file or directory";
+    EXPECT_EQ(run.errors(), "zorvane: " + said + "\n");
     run.xdo({"windowfocus", box});
     run.key("a");
-    EXPECT_EQ(run.waitExit(10), 0);
+    EXPECT_EQ(run.waitExit(10), 1);
     std::string report = run.report();
-    const std::string reason = "uniforms/pol050.txt : File open fail\n\n";  // the text's newline, then the line's
+    const std::string reason = said + "\n\n";  // the text's newline, then the line's
     ASSERT_GE(report.size(), reason.size());
     EXPECT_EQ(report.substr(report.size() - reason.size()), reason);
 }
@@ -105,9 +107,9 @@ TEST(ShellEndToEnd, ACaptureThatCannotBeWrittenIsReported) {
                                            "limited"};
     ProgramRun run({"-s"}, true, nullptr, limited);
     run.key("F12");
-    EXPECT_TRUE(run.waitForReport("Cannot write capture file ", 10)) << run.report();
-    EXPECT_NE(run.errors().find("Cannot write capture file "), std::string::npos);
-    EXPECT_NE(run.errors().find(".tga : File too large\n"), std::string::npos) << run.errors();
+    EXPECT_TRUE(run.waitForReport("cannot write ", 10)) << run.report();
+    EXPECT_NE(run.errors().find("zorvane: cannot write "), std::string::npos);
+    EXPECT_NE(run.errors().find(".tga: File too large\n"), std::string::npos) << run.errors();
     EXPECT_TRUE(run.captures().empty());
     EXPECT_TRUE(run.running());
 }

@@ -173,9 +173,13 @@ class Variants(unittest.TestCase):
                         self.assertEqual(closure_problems(obj), [])
 
     def test_infinite_duals_are_named_and_skipped(self):
-        folder, run = write_all("--obj", "--dual")
-        self.assertEqual(run.returncode, 0, run.stderr)
         infinite = sorted(n for n in ROWS if has_infinite_dual(ROWS[n]))
+        folder, run = write_all("--obj", "--dual")
+        self.assertEqual(run.returncode, 1, run.stderr)
+        self.assertTrue(run.stderr.endswith(
+            f"polyinfo: {len(infinite)} of 109 models skipped (--allow-skips accepts that)\n"), run.stderr)
+        folder, run = write_all("--obj", "--dual", "--allow-skips")
+        self.assertEqual(run.returncode, 0, run.stderr)
         self.assertEqual(sorted(int(n[3:6]) for n in os.listdir(folder)),
                          sorted(set(ROWS) - set(infinite)))
         for number in infinite:
@@ -206,6 +210,10 @@ class BadInput(unittest.TestCase):
             (["--obj", "all", os.path.join(not_a_folder, "out")], 1, f"cannot write into {not_a_folder}/out"),
             (["--obj", "all", folder], 1, f"cannot write {blocker}"),
             (["--frobnicate"], 2, "'--frobnicate': unknown option"),
+            (["--off", " 6"], 2, "--off: no model ' 6'"),
+            (["--off", "0x6"], 2, "--off: no model '0x6'"),
+            (["--obj", "3", "--morph", "0x1"], 2, "--morph: '0x1' is not a number"),
+            (["--net-svg", "3", "--edge-mm", "1e2"], 2, "--edge-mm: '1e2' is not a length"),
         ]
         for args, status, message in cases:
             with self.subTest(args=args):
@@ -217,12 +225,72 @@ class BadInput(unittest.TestCase):
                 self.assertEqual(sorted(os.listdir(folder)), ["plain", "pol001.obj"])
                 self.assertEqual(os.listdir(blocker), [])
 
-    def test_full_standard_output_is_an_error(self):
-        with open("/dev/full", "w") as full:
-            run = subprocess.run([POLYINFO, DATA, "--obj", "28"], stdout=full, stderr=subprocess.PIPE,
-                                 text=True, timeout=60)
-        self.assertEqual(run.returncode, 1)
-        self.assertIn("cannot write standard output", run.stderr)
+    def test_lost_standard_output_is_an_error(self):
+        for args in (["--obj", "28"], []):
+            with self.subTest(args=args), open("/dev/full", "w") as full:
+                run = subprocess.run([POLYINFO, DATA, *args], stdout=full, stderr=subprocess.PIPE,
+                                     text=True, timeout=60)
+                self.assertEqual(run.returncode, 1)
+                self.assertEqual(run.stderr, "polyinfo: cannot write standard output: No space left on device\n")
+        closed = subprocess.run(["bash", "-c", 'exec "$0" "$1" --off 6 >&-', POLYINFO, DATA],
+                                stderr=subprocess.PIPE, text=True, timeout=60)
+        self.assertEqual(closed.returncode, 1)
+        self.assertEqual(closed.stderr, "polyinfo: standard output is closed\n")
+
+
+class Diagnostics(unittest.TestCase):
+    """One stream, warnings only about what was asked, help on request."""
+
+    def test_help_is_usage_on_standard_output(self):
+        for option in ("--help", "-h"):
+            with self.subTest(option=option):
+                run = polyinfo(option)
+                self.assertEqual(run.returncode, 0)
+                self.assertTrue(run.stdout.startswith("usage: polyinfo "), run.stdout)
+                self.assertEqual(run.stderr, "")
+
+    def test_warnings_only_for_the_model_asked(self):
+        cases = [([], ""), (["--off", "6"], ""),
+                 (["--off", "3"], "polyinfo: model 3 (OCTAHEMIOCTAHEDRON) has faces through the centre\n")]
+        for args, warning in cases:
+            with self.subTest(args=args):
+                run = polyinfo(*args)
+                self.assertEqual(run.returncode, 0)
+                self.assertEqual(run.stderr, warning)
+
+
+def mount_small_disk(folder):
+    """A 64 KiB tmpfs over folder; False where mounting is not allowed."""
+    return subprocess.run(["mount", "-t", "tmpfs", "-o", "size=64k", "tmpfs", folder],
+                          capture_output=True).returncode == 0
+
+
+class WrittenFiles(unittest.TestCase):
+    """Exported files appear whole or not at all, with the permissions the umask leaves."""
+
+    def test_full_disk_leaves_no_partial_file(self):
+        folder = tempfile.mkdtemp(dir=SCRATCH)
+        if not mount_small_disk(folder):
+            self.skipTest("no tmpfs can be mounted here")
+        try:
+            run = polyinfo("--off", "all", folder)
+            self.assertEqual(run.returncode, 1)
+            self.assertRegex(run.stderr, rf"polyinfo: cannot write {folder}/pol\d{{3}}\.off: No space left on device\n$")
+            names = sorted(os.listdir(folder))
+            self.assertTrue(names and all(re.fullmatch(r"pol\d{3}\.off", n) for n in names), names)
+            for name in names:
+                with open(os.path.join(folder, name)) as written:
+                    self.assertEqual(written.read(), polyinfo("--off", str(int(name[3:6]))).stdout, name)
+        finally:
+            subprocess.run(["umount", folder])
+
+    def test_files_follow_the_umask(self):
+        folder = tempfile.mkdtemp(dir=SCRATCH)
+        run = subprocess.run([POLYINFO, DATA, "--off", "all", folder], capture_output=True,
+                             text=True, timeout=120, preexec_fn=lambda: os.umask(0o022))
+        self.assertEqual(run.returncode, 0, run.stderr)
+        modes = {oct(os.stat(os.path.join(folder, n)).st_mode & 0o777) for n in os.listdir(folder)}
+        self.assertEqual(modes, {"0o644"})
 
 
 if __name__ == "__main__":

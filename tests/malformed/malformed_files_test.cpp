@@ -134,12 +134,15 @@ struct PictureCase {
 
 const PictureCase pictureCases[] = {
     // Headers promising more pixels than the file holds, or none at all.
-    {"lying_width", false, false, "Missing or wrong size color texture file lying_width.tga\n"},
-    {"lying_height", false, false, "Missing or wrong size color texture file lying_height.tga\n"},
-    {"lying_both_ffff", false, false, "Missing or wrong size color texture file lying_both_ffff.tga\n"},
-    {"header_only", false, false, "Missing or wrong size color texture file header_only.tga\n"},
-    {"one_byte_short", false, false, "Missing or wrong size color texture file one_byte_short.tga\n"},
-    {"zero_by_tall", false, false, "Missing or wrong size color texture file zero_by_tall.tga\n"},
+    {"lying_width", false, false,
+     "Short color texture file lying_width.tga : 300x2 needs 1800 bytes of pixels, 18 there\n"},
+    {"lying_height", false, false,
+     "Short color texture file lying_height.tga : 2x300 needs 1800 bytes of pixels, 18 there\n"},
+    {"lying_both_ffff", false, false, "Too large color texture file lying_both_ffff.tga : 65535x65535\n"},
+    {"header_only", false, false, "Short color texture file header_only.tga : 2x2 needs 12 bytes of pixels, 0 there\n"},
+    {"one_byte_short", false, false,
+     "Short color texture file one_byte_short.tga : 4x4 needs 48 bytes of pixels, 47 there\n"},
+    {"zero_by_tall", false, false, "Empty color texture file zero_by_tall.tga : 0x65535\n"},
     // Other kinds of picture: refused by their header, never read as garbage.
     {"text_as_tga", false, false,
      "Unsupported color texture file text_as_tga.tga : image type 116, 70 bits per pixel, colour map type 32 "
@@ -150,18 +153,21 @@ const PictureCase pictureCases[] = {
     {"colour_32bit", false, false,
      "Unsupported color texture file colour_32bit.tga : image type 2, 32 bits per pixel, colour map type 0 "
      "(uncompressed 24-bit colour expected)\n"},
-    {"font_lying_size", true, false, "Missing or wrong size color texture file font_lying_size.tga\n"},
+    {"font_lying_size", true, false,
+     "Short color texture file font_lying_size.tga : 256x64 needs 49152 bytes of pixels, 3000 there\n"},
     {"font_wrong_size", true, false,
      "Color Texture : font_wrong_size.tga  128x64\nFont file font_wrong_size not 256x64.\n"},
     // A good colour file with a bad alpha file: loaded opaque.
     {"alpha_lying", false, true,
-     "Color Texture : alpha_lying.tga  2x2\nMissing or wrong size alpha texture file alpha_lyinga.tga\n"},
+     "Color Texture : alpha_lying.tga  2x2\nShort alpha texture file alpha_lyinga.tga : 2x2 needs 4 bytes of pixels, 0 "
+     "there\n"},
     {"alpha_cut_in_map", false, true,
-     "Color Texture : alpha_cut_in_map.tga  2x2\nMissing or wrong size alpha texture file alpha_cut_in_mapa.tga\n"},
+     "Color Texture : alpha_cut_in_map.tga  2x2\nShort alpha texture file alpha_cut_in_mapa.tga : 2x2 needs 4 bytes of "
+     "pixels, 0 there\n"},
     {"alpha_empty", false, true,
-     "Color Texture : alpha_empty.tga  2x2\nMissing or wrong size alpha texture file alpha_emptya.tga\n"},
+     "Color Texture : alpha_empty.tga  2x2\nShort alpha texture file alpha_emptya.tga : no whole header\n"},
     {"alpha_zero_size", false, true,
-     "Color Texture : alpha_zero_size.tga  2x2\nMissing or wrong size alpha texture file alpha_zero_sizea.tga\n"},
+     "Color Texture : alpha_zero_size.tga  2x2\nEmpty alpha texture file alpha_zero_sizea.tga : 0x2\n"},
     {"alpha_bigger", false, true, "Color Texture : alpha_bigger.tga  2x2\nAlpha Texture : alpha_biggera.tga 4x4\n"},
     {"alpha_grey", false, true,
      "Color Texture : alpha_grey.tga  2x2\nUnsupported alpha texture file alpha_greya.tga : image type 3, 8 bits "
@@ -192,7 +198,7 @@ TEST(MalformedPictures, EachIsRefusedOrLoadedOpaqueWithItsReportLines) {
             int* glyphWidths = nullptr;
             int id = c.font ? loadFontInto(registry, name.c_str(), glyphWidths, checkUpload)
                             : deferPictureInto(registry, name.c_str(), checkDeferred);
-            std::exit((id > 0) == c.loads && allOpaque ? 0 : 4);
+            std::exit((id > 0) == c.loads && allOpaque ? 1 : 4);  // 1, as a fatal error ends
         });
         EXPECT_EQ(report, c.report) << name;
     }

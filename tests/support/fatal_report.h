@@ -1,6 +1,6 @@
 #pragma once
 // Death tests of the one exit path: a body run in a child process must end through fatalError,
-// which exits with code 0 after writing its reason to the report.
+// which exits with code 1 after writing its reason to the report.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -17,7 +17,7 @@ inline std::string readWholeFile(const std::string& path) {
     return out.str();
 }
 
-// Runs body in a child whose report goes to name.report.txt; the child must exit with code 0
+// Runs body in a child whose report goes to name.report.txt; the child must exit with code 1
 // (a body that returns exits with 3). Returns what the child wrote to its report.
 template <typename Body>
 std::string fatalReport(const std::string& name, Body body) {
@@ -28,7 +28,7 @@ std::string fatalReport(const std::string& name, Body body) {
             body();
             std::exit(3);
         },
-        ::testing::ExitedWithCode(0), "")
+        ::testing::ExitedWithCode(1), "")
         << name;
     return readWholeFile(path);
 }

@@ -120,6 +120,7 @@ ProgramRun::~ProgramRun() {
     if (!said.empty()) std::fprintf(stderr, "%s", said.c_str());
     std::error_code ignored;
     if (!errorFile.empty()) fs::remove(errorFile, ignored);
+    if (!outputFile.empty()) fs::remove(outputFile, ignored);
     if (!directory.empty()) fs::remove(directory + ".state", ignored);
     if (!directory.empty() && !std::getenv("ZV_KEEP_RUNS")) fs::remove_all(directory, ignored);
 }
@@ -162,9 +163,12 @@ void ProgramRun::startProgram(const std::vector<std::string>& launcher, const st
     argv.insert(argv.end(), args.begin(), args.end());
     // Outside the working directory, which a test may make unwritable.
     errorFile = directory + ".stderr";
+    outputFile = directory + ".stdout";
     int errorFd = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    program = spawn(argv, directory, display, -1, errorFd);
+    int outputFd = open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    program = spawn(argv, directory, display, outputFd, errorFd);
     if (errorFd >= 0) close(errorFd);
+    if (outputFd >= 0) close(outputFd);
 }
 
 std::vector<std::string> ProgramRun::state() {
@@ -197,6 +201,12 @@ std::string stateValue(const std::vector<std::string>& state, const std::string&
 }
 
 std::string ProgramRun::errors() const { return errorFile.empty() ? "" : readFileText(errorFile); }
+
+std::string ProgramRun::output() const { return outputFile.empty() ? "" : readFileText(outputFile); }
+
+void ProgramRun::signal(int number) {
+    if (running()) kill(program, number);
+}
 
 int ProgramRun::xdo(const std::vector<std::string>& args, std::string* output) {
     // A search with --sync waits for its window: never longer than 30 seconds.

@@ -49,6 +49,8 @@ public:
     std::vector<std::string> state();
     std::string report() const;
     std::string errors() const;                 // what the program wrote to standard error so far
+    std::string output() const;                 // what it wrote to standard output so far
+    void signal(int number);                    // sends the program a signal
     std::vector<std::string> captures() const;  // capture files, sorted by name
     // Waits until there are more than count captures; returns the newest one's path or "".
     std::string waitForCapture(size_t count, double timeoutSeconds) const;
@@ -68,6 +70,7 @@ private:
     void copyRuntimeFolder();
     void startProgram(const std::vector<std::string>& launcher, const std::vector<std::string>& args);
     std::string errorFile;
+    std::string outputFile;
     std::string stateFile;
     int stateSerial = 0;
 };

@@ -3,11 +3,14 @@
 #include <cerrno>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "base/atomic_file.h"
 #include "base/make_array.h"
 #include "base/report_log.h"
 
@@ -75,12 +78,26 @@ bool plausible(const TgaHeader& header, std::int64_t available, int bytesPerPixe
     return pixels * 4 <= INT_MAX && pixels * bytesPerPixel <= available;
 }
 
+std::string sizeText(const TgaHeader& h) { return std::to_string(h.width) + "x" + std::to_string(h.height); }
+
+// The report line of a file refused before its pixels are read, saying which fault it has:
+// missing, cut short (in its header or its pixels), empty, or too large to hold.
+std::string refusal(const char* kind, const std::string& file, bool opened, bool hasHeader, const TgaHeader& h,
+                    std::int64_t available, int bytesPerPixel) {
+    const std::string what = std::string(kind) + " texture file " + file;
+    if (!opened) return "Missing " + what;
+    if (!hasHeader) return "Short " + what + " : no whole header";
+    if (h.width <= 0 || h.height <= 0) return "Empty " + what + " : " + sizeText(h);
+    const std::int64_t needed = std::int64_t(h.width) * h.height * bytesPerPixel;
+    if (std::int64_t(h.width) * h.height * 4 > INT_MAX) return "Too large " + what + " : " + sizeText(h);
+    return "Short " + what + " : " + sizeText(h) + " needs " + std::to_string(needed) + " bytes of pixels, " +
+           std::to_string(available > 0 ? available : 0) + " there";
+}
+
 void reportSize(const char* prefix, const std::string& file, const char* gap, const TgaHeader& h) {
     std::string line = prefix + file + gap + std::to_string(h.width) + "x" + std::to_string(h.height);
     reportLine(line.c_str());
 }
-
-void reportRefused(const char* prefix, const std::string& file) { reportLine((prefix + file).c_str()); }
 
 // Whether the pair has a usable alpha file: laid out as expected, whole, and of the colour
 // file's size. Writes the alpha file's report lines.
@@ -94,8 +111,9 @@ bool inspectAlpha(const std::string& alphaName, const TgaHeader& colour) {
         reportLayout("alpha", alphaName, header, "8-bit with a 256-entry colour map");
         return false;
     }
-    if (!hasHeader || !plausible(header, size - tgaHeaderSize - tgaColourMapSize, 1)) {
-        reportRefused("Missing or wrong size alpha texture file ", alphaName);
+    const std::int64_t payload = size - tgaHeaderSize - tgaColourMapSize;
+    if (!hasHeader || !plausible(header, payload, 1)) {
+        reportLine(refusal("alpha", alphaName, true, hasHeader, header, payload, 1).c_str());
         return false;
     }
     reportSize("Alpha Texture : ", alphaName, " ", header);
@@ -156,7 +174,7 @@ bool inspectTGA(TgaPair& pair, const char* name) {
         return false;
     }
     if (!hasHeader || !plausible(header, size - tgaHeaderSize, 3)) {
-        reportRefused("Missing or wrong size color texture file ", colourName);
+        reportLine(refusal("color", colourName, opened, hasHeader, header, size - tgaHeaderSize, 3).c_str());
         return false;
     }
     reportSize("Color Texture : ", colourName, "  ", header);
@@ -192,29 +210,59 @@ bool readTGA(unsigned char*& data, int& width, int& height, const char* name) {
     return true;
 }
 
-bool writeTGA(const unsigned char* data, int step, int width, int height, const char* name) {
-    const size_t pixels = width > 0 && height > 0 ? static_cast<size_t>(width) * height : 0;
-    std::vector<unsigned char> bytes(tgaHeaderSize, 0);
-    bytes[2] = 2;
-    bytes[12] = static_cast<unsigned char>(width & 0xff);
-    bytes[13] = static_cast<unsigned char>((width >> 8) & 0xff);
-    bytes[14] = static_cast<unsigned char>(height & 0xff);
-    bytes[15] = static_cast<unsigned char>((height >> 8) & 0xff);
-    bytes[16] = 24;
-    bytes.reserve(tgaHeaderSize + 3 * pixels + tgaTrailerSize);
-    for (size_t i = 0; i < pixels; ++i) {
-        const unsigned char* pixel = data + i * step;
-        bytes.push_back(pixel[2]);
-        bytes.push_back(pixel[1]);
-        bytes.push_back(pixel[0]);
+namespace {
+
+void putHeader(FILE* out, int width, int height) {
+    unsigned char header[tgaHeaderSize] = {};
+    header[2] = 2;
+    header[12] = static_cast<unsigned char>(width & 0xff);
+    header[13] = static_cast<unsigned char>((width >> 8) & 0xff);
+    header[14] = static_cast<unsigned char>(height & 0xff);
+    header[15] = static_cast<unsigned char>((height >> 8) & 0xff);
+    header[16] = 24;
+    std::fwrite(header, 1, sizeof header, out);
+}
+
+// The pixels one row at a time, blue, green, red; false when a write fails.
+bool putPixels(FILE* out, const unsigned char* data, int step, int width, int height) {
+    std::vector<unsigned char> row(static_cast<size_t>(width) * 3);
+    for (int y = 0; y < height; ++y) {
+        const unsigned char* pixel = data + static_cast<size_t>(y) * width * step;
+        for (int x = 0; x < width; ++x, pixel += step) {
+            row[3 * x] = pixel[2];
+            row[3 * x + 1] = pixel[1];
+            row[3 * x + 2] = pixel[0];
+        }
+        if (std::fwrite(row.data(), 1, row.size(), out) != row.size()) return false;
     }
-    bytes.push_back(0xEF);
-    bytes.push_back(0x01);
-    bytes.insert(bytes.end(), tgaTrailerSize - 3, 0x20);
-    bytes.push_back(0x00);
-    errno = 0;
-    std::ofstream file(std::string(name) + ".tga", std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    return !file.fail();
+    return true;
+}
+
+void putTrailer(FILE* out) {
+    unsigned char trailer[tgaTrailerSize];
+    trailer[0] = 0xEF;
+    trailer[1] = 0x01;
+    std::memset(trailer + 2, 0x20, tgaTrailerSize - 3);
+    trailer[tgaTrailerSize - 1] = 0x00;
+    std::fwrite(trailer, 1, sizeof trailer, out);
+}
+
+}  // namespace
+
+bool writeTGA(const unsigned char* data, int step, int width, int height, const char* name, std::string* problem) {
+    AtomicFile file(std::string(name) + ".tga");
+    if (width < 0 || height < 0 || width > tgaMaxSide || height > tgaMaxSide) {
+        if (problem)
+            *problem = "cannot write " + std::string(name) + ".tga: " + std::to_string(width) + "x" +
+                       std::to_string(height) + " is beyond what a TGA picture holds";
+        return false;
+    }
+    FILE* out = file.open();
+    if (out) {
+        putHeader(out, width, height);
+        if (putPixels(out, data, step, width, height)) putTrailer(out);
+    }
+    if (out && file.commit()) return true;
+    if (problem) *problem = file.problem();
+    return false;
 }

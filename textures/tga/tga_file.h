@@ -1,5 +1,7 @@
 #pragma once
 // Reading and writing the program's TGA files, without OpenGL.
+#include <string>
+
 #include "textures/tga/capture_name.h"
 #include "textures/tga/glyph_widths.h"
 
@@ -26,9 +28,14 @@ bool inspectTGA(TgaPair& pair, const char* name);
 unsigned char* readTGAPixels(const TgaPair& pair, const char* name);
 
 // Writes name.tga: uncompressed 24-bit, bottom-left origin, from a buffer whose pixels are
-// step bytes apart (red, green, blue first), followed by the 521-byte trailer block. Returns
-// false when the file could not be written whole (errno tells why).
-bool writeTGA(const unsigned char* data, int step, int width, int height, const char* name);
+// step bytes apart (red, green, blue first), followed by the 521-byte trailer block. The file
+// appears under its name only when whole. Returns false when it could not be written, with
+// problem (when given) set to "cannot write name.tga: <the system's reason>".
+bool writeTGA(const unsigned char* data, int step, int width, int height, const char* name,
+              std::string* problem = nullptr);
+
+// The widest and tallest picture a TGA header can describe.
+constexpr int tgaMaxSide = 65535;
 
 constexpr int tgaHeaderSize = 18;
 constexpr int tgaColourMapSize = 768;

@@ -20,7 +20,7 @@ start_xvfb
 export LIBGL_ALWAYS_SOFTWARE=1
 
 start=$(date +%s.%N)
-(cd "$root/data" && ZV_SEED=1 "$program" --gallery "$work" --style uniform --size "${cell}x${cell}" --overlay off)
+(cd "$root/data" && ZV_SEED=1 "$program" --gallery "$work" --style uniform --size "${cell}x${cell}" --overlay off >/dev/null)
 drawn=$(date +%s.%N)
 
 labelled=()

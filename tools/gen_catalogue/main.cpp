@@ -7,6 +7,7 @@
 #include <exception>
 #include <string>
 
+#include "base/atomic_file.h"
 #include "tools/gen_catalogue/builders.h"
 #include "tools/gen_catalogue/catalogue_table.h"
 #include "tools/gen_catalogue/centre_face_starts.h"
@@ -40,11 +41,14 @@ ModelData generateModel(const CatalogueEntry& entry) {
     return model;
 }
 
+// The whole file or none: a data file cut short would be read as a malformed model.
 bool writeFile(const std::string& path, const std::string& text) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    const bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    return std::fclose(f) == 0 && ok;
+    AtomicFile file(path);
+    FILE* out = file.open();
+    if (out) std::fwrite(text.data(), 1, text.size(), out);
+    if (out && file.commit()) return true;
+    std::fprintf(stderr, "gen_catalogue: %s\n", file.problem().c_str());
+    return false;
 }
 
 std::string dataFilePath(const std::string& dir, int number) {
@@ -68,10 +72,7 @@ int main(int argc, char** argv) {
         try {
             const ModelData model = generateModel(entry);
             const std::string path = dataFilePath(argv[1], entry.number);
-            if (!writeFile(path, formatDataFile(model))) {
-                std::fprintf(stderr, "cannot write %s\n", path.c_str());
-                continue;
-            }
+            if (!writeFile(path, formatDataFile(model))) continue;
             ++written;
             facts += factsRow(entry, model, computeFacts(model), dualNames().at(entry.number - 1));
             if (model.edgeCount > largest.edgeCount) largest = model;
@@ -80,10 +81,7 @@ int main(int argc, char** argv) {
         }
     }
     const std::string factsPath = std::string(argv[1]) + "/facts.tsv";
-    if (!writeFile(factsPath, facts)) {
-        std::fprintf(stderr, "cannot write %s\n", factsPath.c_str());
-        written = 0;
-    }
+    if (!writeFile(factsPath, facts)) written = 0;
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     std::printf("%d of %zu files in %.1f ms; largest: %d %s, V %zu, E %d, F %zu\n", written, catalogueTable().size(),
                 ms, largest.number, largest.name.c_str(), largest.vertices.size(), largest.edgeCount,

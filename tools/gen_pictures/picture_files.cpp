@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "base/atomic_file.h"
 #include "tools/gen_pictures/tga_pair.h"
 
 bool writeIfChanged(const std::string& path, const std::vector<uint8_t>& bytes) {
@@ -17,14 +18,12 @@ bool writeIfChanged(const std::string& path, const std::vector<uint8_t>& bytes) 
         }
     }
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-        std::fprintf(stderr, "gen_pictures: cannot write %s\n", path.c_str());
-        std::exit(1);
-    }
-    return true;
+    AtomicFile file(path);
+    FILE* out = file.open();
+    if (out) std::fwrite(bytes.data(), 1, bytes.size(), out);
+    if (out && file.commit()) return true;
+    std::fprintf(stderr, "gen_pictures: %s\n", file.problem().c_str());
+    std::exit(1);
 }
 
 int writePicturePair(const std::string& dataDir, const std::string& name, const Image& image) {

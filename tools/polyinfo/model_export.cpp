@@ -38,7 +38,7 @@ bool writeFile(const std::string& path, const std::string& text) {
     FILE* out = file.open();
     if (out) std::fwrite(text.data(), 1, text.size(), out);
     if (out && file.commit()) return true;
-    std::fprintf(stderr, "polyinfo: cannot write %s: %s\n", path.c_str(), file.error().c_str());
+    std::fprintf(stderr, "polyinfo: %s\n", file.problem().c_str());
     return false;
 }
 
@@ -54,6 +54,7 @@ bool makeFolder(const std::string& dir) {
 
 int exportModel(PolyCatalogue& catalogue, const Request& request) {
     UniformPoly& poly = *catalogue.getPoly(request.model - 1);
+    if (poly.hasHemiFaces) std::fprintf(stderr, "polyinfo: %s has faces through the centre\n", modelName(poly).c_str());
     std::string text, why;
     if (!render(poly, request, &text, &why)) {
         const char* option = request.variantOption[0] ? request.variantOption : request.format->option;
@@ -68,19 +69,25 @@ int exportModel(PolyCatalogue& catalogue, const Request& request) {
     return 0;
 }
 
-// A model without the asked-for geometry is skipped by name; the others are written.
+// A model without the asked-for geometry is skipped by name; the others are written. Skips end
+// the run with status 1 unless --allow-skips said they are expected.
 int exportCatalogue(PolyCatalogue& catalogue, const Request& request) {
     if (!makeFolder(request.outDir)) return 1;
+    int skipped = 0;
     for (int i = 0; i < catalogue.modelCount; ++i) {
         UniformPoly& poly = *catalogue.getPoly(i);
         std::string text, why;
         if (!render(poly, request, &text, &why)) {
             std::fprintf(stderr, "polyinfo: skipped %s: %s\n", modelName(poly).c_str(), why.c_str());
+            ++skipped;
             continue;
         }
         char name[32];
         std::snprintf(name, sizeof name, "/pol%03d.%s", poly.polyNumber, request.format->extension);
         if (!writeFile(request.outDir + name, text)) return 1;
     }
-    return 0;
+    if (skipped == 0 || request.allowSkips) return 0;
+    std::fprintf(stderr, "polyinfo: %d of %d models skipped (--allow-skips accepts that)\n", skipped,
+                 catalogue.modelCount);
+    return 1;
 }

@@ -6,7 +6,14 @@
 // polyinfo [DIR] --dual-off N           the same as --off N --dual
 // polyinfo [DIR] --net-svg N            the flat net of model N as an A4 SVG page (or all OUTDIR)
 //   --tabs, --edge-mm L                 glue tabs on the cut edges; every edge L millimetres long
+//   --allow-skips                       "all" may leave out models without the asked geometry
+// polyinfo --help                       this usage
+// Every diagnostic goes to standard error, one line each, starting "polyinfo: ".
+#include <fcntl.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "base/fatal_error.h"
@@ -18,29 +25,56 @@
 
 namespace {
 
-int usage(const std::string& problem) {
-    std::fprintf(stderr, "polyinfo: %s\n", problem.c_str());
-    std::fprintf(stderr,
+void printUsage(FILE* out) {
+    std::fprintf(out,
                  "usage: polyinfo [DIR] [--off | --obj] (N | all OUTDIR) [--dual | --truncate A | --morph A]\n"
                  "       polyinfo [DIR] --net-svg (N | all OUTDIR) [--tabs] [--edge-mm L]\n"
-                 "       polyinfo [DIR] --dual-off N          (N from 1 to %d, A from 0 to 1, L in millimetres)\n",
+                 "       polyinfo [DIR] --dual-off N          (N from 1 to %d, A from 0 to 1, L in millimetres)\n"
+                 "       with 'all', --allow-skips ends with 0 though models without the geometry are left out\n",
                  catalogueSize);
+}
+
+int usage(const std::string& problem) {
+    std::fprintf(stderr, "polyinfo: %s\n", problem.c_str());
+    printUsage(stderr);
     return 2;
+}
+
+// Output that did not reach standard output whole is a failure.
+int finishOutput() {
+    errno = 0;
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+    std::fprintf(stderr, "polyinfo: cannot write standard output: %s\n", std::strerror(errno ? errno : EIO));
+    return 1;
+}
+
+int printTable(PolyCatalogue& catalogue) {
+    std::printf("%s\n", summaryHeader);
+    for (int i = 0; i < catalogue.modelCount; ++i) std::printf("%s\n", summaryRow(*catalogue.getPoly(i)).c_str());
+    return finishOutput();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A closed standard output would be taken over by the next file opened.
+    if (fcntl(1, F_GETFD) < 0) {
+        std::fprintf(stderr, "polyinfo: standard output is closed\n");
+        return 1;
+    }
     Request request;
     std::string problem = parseRequest(argc, argv, &request);
     if (!problem.empty()) return usage(problem);
-    // Warnings of the loader (faces through the centre) go to standard error, not to a file here.
-    // A fatal error's reason goes there too, and the tool then ends with status 1.
-    ReportLog.open("/dev/stderr", std::ios::out | std::ios::app);  // app: never truncate a redirected file
-    setFatalExitStatus(1);
+    if (request.help) {
+        printUsage(stdout);
+        return finishOutput();
+    }
+    // The loader's report lines are the viewer's; the warnings that concern the output are said
+    // by the export itself. A fatal error's reason goes to standard error, with status 1.
+    ReportLog.open("/dev/null", std::ios::out);
+    setFatalProgramName("polyinfo");
     PolyCatalogue catalogue(catalogueSize, request.dir + "/uniforms");
-    if (request.format) return request.model ? exportModel(catalogue, request) : exportCatalogue(catalogue, request);
-    std::printf("%s\n", summaryHeader);
-    for (int i = 0; i < catalogue.modelCount; ++i) std::printf("%s\n", summaryRow(*catalogue.getPoly(i)).c_str());
-    return 0;
+    if (!request.format) return printTable(catalogue);
+    const int status = request.model ? exportModel(catalogue, request) : exportCatalogue(catalogue, request);
+    return status ? status : finishOutput();
 }

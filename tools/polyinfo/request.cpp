@@ -1,8 +1,10 @@
 #include "request.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
+#include "base/number_text.h"
 #include "output_formats.h"
 
 namespace {
@@ -19,18 +21,14 @@ std::string parseTarget(int argc, char** argv, int& a, Request* request) {
         request->outDir = argv[++a];
         return "";
     }
-    char* end = nullptr;
-    long n = std::strtol(text, &end, 10);
-    if (end == text || *end != '\0' || n < 1 || n > catalogueSize)
+    if (!readWholeNumber(text, 1, catalogueSize, request->model))
         return std::string(option) + ": no model " + quoted(text) + " (models run from 1 to 109)";
-    request->model = static_cast<int>(n);
     return "";
 }
 
 std::string parseAmount(const char* option, const char* text, double* amount) {
-    char* end = nullptr;
-    double value = std::strtod(text, &end);
-    if (end == text || *end != '\0' || value != value)
+    double value = 0;
+    if (!readDecimalNumber(text, -HUGE_VAL, HUGE_VAL, value))
         return std::string(option) + ": " + quoted(text) + " is not a number";
     if (value < 0 || value > 1) return std::string(option) + ": amount " + text + " is outside 0..1";
     *amount = value;
@@ -75,12 +73,21 @@ std::string setTabs(const char* option, const char*, Request* request) {
 }
 
 std::string setEdgeLength(const char* option, const char* value, Request* request) {
-    char* end = nullptr;
-    double mm = std::strtod(value, &end);
-    if (end == value || *end != '\0' || !(mm > 0 && mm < 1000))
+    double mm = 0;
+    if (!readDecimalNumber(value, 0, 1000, mm) || mm == 0 || mm == 1000)
         return std::string(option) + ": " + quoted(value) + " is not a length in millimetres above 0 and below 1000";
     request->net.edgeMm = mm;
     request->netOption = option;
+    return "";
+}
+
+std::string setAllowSkips(const char*, const char*, Request* request) {
+    request->allowSkips = true;
+    return "";
+}
+
+std::string setHelp(const char*, const char*, Request* request) {
+    request->help = true;
     return "";
 }
 
@@ -90,6 +97,9 @@ const OptionRow optionRows[] = {
     {"--morph", "the amount (0 to 1)", setMorph},
     {"--tabs", nullptr, setTabs},
     {"--edge-mm", "the edge length in millimetres", setEdgeLength},
+    {"--allow-skips", nullptr, setAllowSkips},
+    {"--help", nullptr, setHelp},
+    {"-h", nullptr, setHelp},
 };
 
 bool asksForNet(const Request& request) { return request.format && request.format->extension == std::string("svg"); }
@@ -132,6 +142,7 @@ std::string parseRequest(int argc, char** argv, Request* request) {
         std::string problem = parseArgument(argc, argv, a, request, &haveDir);
         if (!problem.empty()) return problem;
     }
+    if (request->help) return "";
     if (!request->format && request->variant != Variant::Solid)
         return std::string(request->variantOption) + ": needs an output (--off N or --obj N)";
     if (asksForNet(*request) && request->variant != Variant::Solid)

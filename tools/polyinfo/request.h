@@ -20,6 +20,8 @@ struct Request {
     const char* variantOption = "";   // the option that chose the variant, for messages
     NetSvgOptions net;                // the page of --net-svg
     const char* netOption = nullptr;  // --tabs or --edge-mm when given
+    bool allowSkips = false;          // --allow-skips: "all" may leave out models without the geometry
+    bool help = false;                // --help or -h
 };
 
 // Reads the command line into request; on a mistake returns a message naming the argument.

@@ -79,7 +79,7 @@ TEST(Catalogue, FileNamesAndLoadingFromTheWorkingDirectoryOrAFolder) {
     PolyCatalogue elsewhere(1, "uniforms");
     EXPECT_EQ(elsewhere.getPoly(0)->numFaces, 4);
     EXPECT_EQ(fatalReport("catalogueMissing", [] { PolyCatalogue three(3); }),
-              "uniforms/pol003.txt : File open fail\n\n");
+              "uniforms/pol003.txt : File open fail: No such file or directory\n\n");
 }
 
 // A malformed file: token edits on a fixture, optionally cut after `keep` tokens.
@@ -181,7 +181,7 @@ TEST(Reader, MalformedFilesEndWithAClearMessage) {
             << c.label;
     }
     EXPECT_EQ(fatalReport("missing", [] { UniformPoly poly(sharedStarOrders(), "no_such_file.txt"); }),
-              "no_such_file.txt : File open fail\n\n");
+              "no_such_file.txt : File open fail: No such file or directory\n\n");
 }
 
 // Swaps two faces of a model file (their records and their numbers in the vertex face lists).

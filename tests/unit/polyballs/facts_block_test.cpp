@@ -58,8 +58,12 @@ TEST(FactsBlock, MissingOrMalformedTableIsSaidNotFatal) {
         {"density neither a number nor -",
          std::string(header) + "6\tcube\t3 | 2 4\t4.4.4\tOh\t6\t6x{4}\t12\t8\t2\tx\tyes\tocta\n",
          "bad line 2 in facts_density.tsv"},
+        {"a name longer than a line of text holds",
+         std::string(header) + "6\t" + std::string(300, 'c') +
+             "\t3 | 2 4\t4.4.4\tOh\t6\t6x{4}\t12\t8\t2\t1\tyes\tocta\n",
+         "bad line 2 in facts_longname.tsv"},
     };
-    const char* names[] = {"missing", "noheader", "short", "count", "orientable", "density"};
+    const char* names[] = {"missing", "noheader", "short", "count", "orientable", "density", "longname"};
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].what);
         const std::string path = "facts_" + std::string(names[i]) + ".tsv";

@@ -97,14 +97,40 @@ TEST(CommandLine, LongOptionsLeaveTheLetterOptionsAlone) {
     EXPECT_EQ(parse({"--scene", "Solar"}).start.scene, 1);
     EXPECT_EQ(parse({"--scene=paint"}).start.scene, 3);
 
-    line = parse({"--x1024", "--gallery", "out"});  // an unknown long name stays letters, as before
-    EXPECT_EQ(line.width, 1024);
-    EXPECT_EQ(line.start.gallery, "out");
-    EXPECT_TRUE(line.start.scripted());
-
-    // Short arguments with "=" early on are letters too (the fuzzer once found "-=" ending the
+    // Short arguments with "=" early on are letters (the fuzzer once found "-=" ending the
     // program with an uncaught out_of_range).
-    for (const char* odd : {"-=", "=", "--=", "-", "--"}) EXPECT_FALSE(parse({odd}).start.scripted()) << odd;
+    for (const char* odd : {"-=", "=", "-", "--"}) {
+        EXPECT_FALSE(parse({odd}).start.scripted()) << odd;
+        EXPECT_EQ(parse({odd}).error, "") << odd;
+    }
+}
+
+// A word that starts with two dashes is a long option: one the program does not know is refused
+// by name, with the known one a slip away, and its letters are never read as letter options.
+TEST(CommandLine, UnknownLongOptionsAreRefusedByName) {
+    const struct {
+        std::vector<const char*> args;
+        const char* error;
+    } cases[] = {
+        {{"--modle", "5"}, "unknown option --modle (did you mean --model?)"},
+        {{"--bogus"}, "unknown option --bogus"},
+        {{"--foo"}, "unknown option --foo"},
+        {{"--x1024", "--gallery", "out"}, "unknown option --x1024"},
+        {{"--Sise=640x480"}, "unknown option --Sise (did you mean --size?)"},
+        {{"--mode", "5"}, "unknown option --mode (did you mean --model?)"},
+        {{"--sc"}, "unknown option --sc"},
+        {{"--="}, "unknown option --="},
+        {{"--model", "3", "--gallary", "d"}, "unknown option --gallary (did you mean --gallery?)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        const CommandLine line = parse(c.args);
+        EXPECT_EQ(line.error, c.error);
+        EXPECT_EQ(line.displayMode, Window);
+        EXPECT_EQ(line.width, 800);
+        EXPECT_FALSE(line.showHelp || line.recordAllowed);
+        EXPECT_EQ(line.skipMessage, line.start.scripted());
+    }
 }
 
 TEST(CommandLine, BadLongOptionValuesAreNamed) {
@@ -125,6 +151,11 @@ TEST(CommandLine, BadLongOptionValuesAreNamed) {
         {{"--model"}, "--model: no value given"},
         {{"--scene", "2"}, "--scene: \"2\" is none of polyballs, solar, grid, paint"},
         {{"--model", "200", "--style", "cube"}, "--model: \"200\" is not a model number from 1 to 109"},
+        {{"--model", " 6"}, "--model: \" 6\" is not a model number from 1 to 109"},
+        {{"--model", "0x6"}, "--model: \"0x6\" is not a model number from 1 to 109"},
+        {{"--amount", "0x1"}, "--amount: \"0x1\" is not a number from 0 to 1"},
+        {{"--amount", "1e-1"}, "--amount: \"1e-1\" is not a number from 0 to 1"},
+        {{"--amount", "."}, "--amount: \".\" is not a number from 0 to 1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.error);

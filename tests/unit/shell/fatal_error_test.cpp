@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(FatalError, WritesItsPiecesWithoutSeparatorAndExitsWithZero) {
+TEST(FatalError, WritesItsPiecesWithoutSeparatorAndExitsWithOne) {
     EXPECT_EQ(fatalReport("one", [] { fatalError("alpha"); }), "alpha\n");
     EXPECT_EQ(fatalReport("two", [] { fatalError("faceVertsList", " : ItemsList : getListItemsPtr : Range\n"); }),
               "faceVertsList : ItemsList : getListItemsPtr : Range\n\n");

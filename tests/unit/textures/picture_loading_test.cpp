@@ -147,7 +147,7 @@ TEST(FontLoadingDeathTest, AFontOfAnotherSizeIsFatalAfterItsUpload) {
             loadFontInto(registry, "smallfont", widths, recordUpload);
             std::exit(3);
         },
-        ::testing::ExitedWithCode(0), "");
+        ::testing::ExitedWithCode(1), "");
     EXPECT_EQ(report.text(), "Color Texture : smallfont.tga  256x32\nFont file smallfont not 256x64.\n");
 }
 
@@ -170,7 +170,7 @@ TEST(FaceTextures, AMissingPictureLeavesOnlyItsOwnShapeWithout) {
     registry.size(1, width, height);
     EXPECT_EQ(width * height, 0);
     EXPECT_EQ(deferPictureInto(registry, "after", recordDeferral), 16);
-    EXPECT_NE(report.text().find("Missing or wrong size color texture file textset1/31.tga\n"), std::string::npos);
+    EXPECT_NE(report.text().find("Missing color texture file textset1/31.tga\n"), std::string::npos);
 }
 
 TEST(FaceTextures, FifteenNamesInPolygonShapeOrder) {

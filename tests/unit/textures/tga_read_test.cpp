@@ -59,10 +59,10 @@ TEST(ReadTGA, WithoutUsableAlphaEveryPixelIsOpaque) {
          "Color Texture : otheralpha.tga  2x2\nAlpha Texture : otheralphaa.tga 2x1\n"},
         {"shortalpha", alphaTga(2, 2, {0, 0, 0}),
          "Color Texture : shortalpha.tga  2x2\n"
-         "Missing or wrong size alpha texture file shortalphaa.tga\n"},
+         "Short alpha texture file shortalphaa.tga : 2x2 needs 4 bytes of pixels, 3 there\n"},
         {"stubalpha", Bytes(10, 0),
          "Color Texture : stubalpha.tga  2x2\n"
-         "Missing or wrong size alpha texture file stubalphaa.tga\n"},
+         "Short alpha texture file stubalphaa.tga : no whole header\n"},
     };
     for (const Case& c : cases) {
         writeBytes(std::string(c.name) + ".tga", colourTga(2, 2, patternBgr(2, 2)));
@@ -75,21 +75,23 @@ TEST(ReadTGA, WithoutUsableAlphaEveryPixelIsOpaque) {
     }
 }
 
-TEST(ReadTGA, MissingAndMalformedColourFilesAreRefusedWithOneLine) {
+TEST(ReadTGA, MissingAndMalformedColourFilesAreRefusedWithOneLineSayingWhich) {
     struct Case {
         const char* name;
         Bytes file;  // empty: no file
+        std::string fault;
     };
     Bytes shortPixels = colourTga(4, 4, patternBgr(4, 4));
     shortPixels.pop_back();
     const Case cases[] = {
-        {"absent", {}},
-        {"empty", Bytes{0}},
-        {"shortheader", Bytes(17, 0)},
-        {"zerowidth", colourTga(0, 4, patternBgr(4, 4))},
-        {"zeroheight", colourTga(4, 0, patternBgr(4, 4))},
-        {"shortpixels", shortPixels},
-        {"giant", colourTga(65535, 65535, patternBgr(4, 4))},
+        {"absent", {}, "Missing color texture file absent.tga"},
+        {"empty", Bytes{0}, "Short color texture file empty.tga : no whole header"},
+        {"shortheader", Bytes(17, 0), "Short color texture file shortheader.tga : no whole header"},
+        {"zerowidth", colourTga(0, 4, patternBgr(4, 4)), "Empty color texture file zerowidth.tga : 0x4"},
+        {"zeroheight", colourTga(4, 0, patternBgr(4, 4)), "Empty color texture file zeroheight.tga : 4x0"},
+        {"shortpixels", shortPixels,
+         "Short color texture file shortpixels.tga : 4x4 needs 48 bytes of pixels, 47 there"},
+        {"giant", colourTga(65535, 65535, patternBgr(4, 4)), "Too large color texture file giant.tga : 65535x65535"},
     };
     for (const Case& c : cases) {
         if (!c.file.empty()) writeBytes(std::string(c.name) + ".tga", c.file);
@@ -98,7 +100,7 @@ TEST(ReadTGA, MissingAndMalformedColourFilesAreRefusedWithOneLine) {
         EXPECT_FALSE(r.ok) << c.name;
         EXPECT_EQ(r.width, 0) << c.name;
         EXPECT_EQ(r.height, 0) << c.name;
-        EXPECT_EQ(r.report, "Missing or wrong size color texture file " + std::string(c.name) + ".tga\n");
+        EXPECT_EQ(r.report, c.fault + "\n");
     }
 }
 

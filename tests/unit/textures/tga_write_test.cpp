@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
+#include <filesystem>
 
 #include "tests/unit/shell/report_fixture.h"
+#include "textures/tga/capture_size.h"
 #include "textures/tga/tga_file.h"
 #include "tga_fixtures.h"
 
@@ -45,6 +49,52 @@ TEST(WriteTGA, WhatIsWrittenReadsBackWithOpaqueAlpha) {
         EXPECT_EQ(data[4 * p + 3], 255);
     }
     std::free(data);
+}
+
+// A picture that cannot be written is named with the reason, leaves no file or temporary, and
+// never replaces the picture already under its name.
+TEST(WriteTGA, AFailureNamesTheFileAndLeavesTheOldPicture) {
+    const Bytes rgb(3 * 4, 7);
+    std::string problem;
+    EXPECT_FALSE(writeTGA(rgb.data(), 3, 2, 2, "no-such-folder/picture", &problem));
+    EXPECT_EQ(problem, "cannot write no-such-folder/picture.tga: No such file or directory");
+
+    writeBytes("kept.tga", Bytes(100, 1));
+    EXPECT_FALSE(writeTGA(rgb.data(), 3, 70000, 2, "kept", &problem));
+    EXPECT_EQ(problem, "cannot write kept.tga: 70000x2 is beyond what a TGA picture holds");
+    EXPECT_EQ(readBytes("kept.tga"), Bytes(100, 1));
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+        EXPECT_EQ(entry.path().filename().string().find("kept.tga.tmp"), std::string::npos) << entry.path();
+}
+
+// Written pictures get the permissions the umask leaves, as any file the program creates.
+TEST(WriteTGA, APictureFollowsTheUmask) {
+    const Bytes rgb(3, 9);
+    for (const mode_t mask : {mode_t(022), mode_t(077), mode_t(002)}) {
+        const mode_t previous = umask(mask);
+        const bool written = writeTGA(rgb.data(), 3, 1, 1, "masked");
+        umask(previous);
+        ASSERT_TRUE(written);
+        struct stat status {};
+        ASSERT_EQ(stat("masked.tga", &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, 0666 & ~mask) << std::oct << mask;
+    }
+}
+
+// A window of any size the display allows is captured or refused by name, never overflowing.
+TEST(CaptureSize, LargeWindowsAreRefusedWithAMessage) {
+    const struct {
+        int width, height;
+        bool fits;
+    } cases[] = {{800, 600, true},  {3200, 2400, true}, {23170, 23170, true}, {23200, 23200, false},
+                 {65536, 1, false}, {0, 600, false},    {46341, 46341, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        std::string problem;
+        EXPECT_EQ(captureFits(c.width, c.height, "shot.tga", &problem), c.fits);
+        const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
+        EXPECT_EQ(problem, c.fits ? "" : "cannot write shot.tga: a " + size + " window is too large to capture");
+    }
 }
 
 TEST(CaptureFileName, FormsLocalTimeAndCounter) {

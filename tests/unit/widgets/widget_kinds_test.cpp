@@ -42,8 +42,8 @@ TEST_F(WidgetKindsTest, TextItemWithThreeHundredAndOneCharactersIsFatal) {
             item.setText(tooLong.c_str());
             std::exit(3);
         },
-        ::testing::ExitedWithCode(0), "");
-    EXPECT_EQ(report.text(), "TextItem string too long : " + tooLong + "\n");
+        ::testing::ExitedWithCode(1), "");
+    EXPECT_EQ(report.text(), "TextItem string too long : " + std::string(40, 'y') + "... (301 characters)\n");
 }
 
 TEST_F(WidgetKindsTest, PassiveItemsIgnoreMouseAndKeys) {
