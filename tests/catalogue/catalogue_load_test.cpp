@@ -1,5 +1,6 @@
 // The whole catalogue through the real model code, and the polyinfo tool on top of it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -145,12 +146,16 @@ std::string catalogueWith(const std::string& folder, int number, const std::stri
 // Every failure ends with status 1 and names the file and the reason; no table is printed.
 TEST(PolyInfo, FailuresNameTheFileAndEndNonZero) {
     std::filesystem::create_directories("empty");
+    std::filesystem::remove_all("fifo");
+    std::filesystem::create_directories("fifo/uniforms");
+    ASSERT_EQ(mkfifo("fifo/uniforms/pol001.txt", 0644), 0);  // never waited on
     struct Case {
         std::string arguments, message;
     };
     const Case cases[] = {
         {"empty", "empty/uniforms/pol001.txt : File open fail: No such file or directory"},
         {"no-such-folder --off 3", "no-such-folder/uniforms/pol001.txt : File open fail: No such file or directory"},
+        {"fifo", "fifo/uniforms/pol001.txt : File open fail: a FIFO, not a regular file"},
         // The octagons of the truncated cube typed {8/2}: the star fan's lines never cross.
         {catalogueWith("octagons", 9, "\n8 1 ", "\n8 2 "),
          "octagons/uniforms/pol009.txt : Near parallel lines - intersect_new_vert"},

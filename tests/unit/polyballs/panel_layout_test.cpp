@@ -408,8 +408,7 @@ TEST_F(PanelLayout, TopRowStaysFiveBelowTheTopEdgeWhilePanelStaysPut) {
 // ones, the top row's, the rows' from the bottom up, then the sheet titles.
 TEST_F(PanelLayout, PicturesLoadInTheirFixedOrder) {
     std::string expected;
-    for (const std::string& name : panelPictureNames())
-        expected += "Missing color texture file " + name + ".tga\n";
+    for (const std::string& name : panelPictureNames()) expected += "Missing color texture file " + name + ".tga\n";
 
     std::ifstream in(reportPath());
     std::string line, loads;
