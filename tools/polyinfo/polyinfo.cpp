@@ -15,6 +15,7 @@
 #include "model_export.h"
 #include "model_summary.h"
 #include "request.h"
+#include "solid_table.h"
 
 namespace {
 
@@ -39,6 +40,10 @@ int main(int argc, char** argv) {
     ReportLog.open("/dev/stderr", std::ios::out | std::ios::app);  // app: never truncate a redirected file
     setFatalExitStatus(1);
     PolyCatalogue catalogue(catalogueSize, request.dir + "/uniforms");
+    if (request.solidTable) {
+        std::fputs(solidTable(catalogue).c_str(), stdout);
+        return 0;
+    }
     if (request.format) return request.model ? exportModel(catalogue, request) : exportCatalogue(catalogue, request);
     std::printf("%s\n", summaryHeader);
     for (int i = 0; i < catalogue.modelCount; ++i) std::printf("%s\n", summaryRow(*catalogue.getPoly(i)).c_str());

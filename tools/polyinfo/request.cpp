@@ -84,7 +84,13 @@ std::string setEdgeLength(const char* option, const char* value, Request* reques
     return "";
 }
 
+std::string setSolidTable(const char*, const char*, Request* request) {
+    request->solidTable = true;
+    return "";
+}
+
 const OptionRow optionRows[] = {
+    {"--solid-table", nullptr, setSolidTable},
     {"--dual", nullptr, setDual},
     {"--truncate", "the amount (0 to 1)", setTruncation},
     {"--morph", "the amount (0 to 1)", setMorph},

@@ -20,6 +20,7 @@ struct Request {
     const char* variantOption = "";   // the option that chose the variant, for messages
     NetSvgOptions net;                // the page of --net-svg
     const char* netOption = nullptr;  // --tabs or --edge-mm when given
+    bool solidTable = false;          // --solid-table: the table of the solids instead
 };
 
 // Reads the command line into request; on a mistake returns a message naming the argument.
