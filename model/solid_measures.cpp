@@ -1,5 +1,8 @@
 #include "model/solid_measures.h"
 
+#include "model/edge_partners.h"
+
+#include <array>
 #include <map>
 #include <numeric>
 #include <set>
@@ -65,6 +68,15 @@ double triangleArea(const SolidMesh& mesh, const SolidTriangle& t) {
     return vec_length(&n) / 2;
 }
 
+Vector3 triangleNormal(const SolidMesh& mesh, const SolidTriangle& t) {
+    Vector3 ab, ac, n;
+    sub_vec(&mesh.points[t.corners[1]], &mesh.points[t.corners[0]], &ab);
+    sub_vec(&mesh.points[t.corners[2]], &mesh.points[t.corners[0]], &ac);
+    cross_vec(&ab, &ac, &n);
+    normalise_vec(&n);
+    return n;
+}
+
 SolidMeasures measureSolid(const SolidMesh& mesh) {
     SolidMeasures m;
     m.triangles = static_cast<int>(mesh.triangles.size());
@@ -72,15 +84,15 @@ SolidMeasures measureSolid(const SolidMesh& mesh) {
         m.area += triangleArea(mesh, t);
         m.volume += volumeOf(mesh, t);
     }
-    std::map<Side, std::vector<int>> bySide = trianglesBySide(mesh);
+    std::vector<std::array<int, 3>> partners = edgePartners(mesh);
     Parts parts(mesh.triangles.size());
-    for (const auto& side : bySide) {
-        auto back = bySide.find({side.first.second, side.first.first});
-        size_t returning = back == bySide.end() ? 0 : back->second.size();
-        if (returning != side.second.size()) ++m.openEdges;
-        if (side.second.size() > 1) m.pinches = true;
-        if (side.second.size() == 1 && returning == 1) parts.join(side.second[0], back->second[0]);
-    }
+    for (size_t t = 0; t < partners.size(); ++t)
+        for (int across : partners[t]) {
+            if (across < 0) ++m.openEdges;
+            if (across >= 0) parts.join(static_cast<int>(t), across);
+        }
+    m.pinches = hasCrowdedEdge(mesh);
+    std::map<Side, std::vector<int>> bySide = trianglesBySide(mesh);
     std::map<int, std::vector<int>> around;
     for (size_t t = 0; t < mesh.triangles.size(); ++t)
         for (int c : mesh.triangles[t].corners) around[c].push_back(static_cast<int>(t));

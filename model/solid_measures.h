@@ -13,5 +13,6 @@ struct SolidMeasures {
 
 SolidMeasures measureSolid(const SolidMesh& mesh);
 
-// The area of one triangle of the mesh.
+// The area and the unit normal (towards the outside) of one triangle of the mesh.
 double triangleArea(const SolidMesh& mesh, const SolidTriangle& t);
+Vector3 triangleNormal(const SolidMesh& mesh, const SolidTriangle& t);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/edge_partners.h"
 #include "model/list_points.h"
 #include "model/solid_pieces.h"
 #include "model/uniform_poly.h"
@@ -73,6 +74,7 @@ SolidMesh buildSolid(const std::vector<SolidFace>& faces) {
     std::vector<int> outside = outsideSides(pieces, planes.planes, weld.points(), &mesh.unmatchedEdges);
     mesh.triangles = visibleTriangles(pieces, outside, planes.planes, weld.points());
     keepUsedPoints(weld.points(), &mesh);
+    orderForReaders(&mesh);
     return mesh;
 }
 
