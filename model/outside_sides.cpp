@@ -4,8 +4,8 @@
 // the regions of space the faces bound, and the region that holds a ray to infinity is outside.
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <numeric>
+#include <unordered_map>
 #include <utility>
 
 #include "model/solid_pieces.h"
@@ -40,9 +40,11 @@ Vector3 perpendicularTo(const Vector3& d) {
     return p;
 }
 
-using EdgeKey = std::pair<int, int>;
+using EdgeKey = long long;
 
-void addLeaf(std::map<EdgeKey, std::vector<Leaf>>& leaves, const SolidPiece& piece, int index, size_t j,
+EdgeKey edgeKey(int a, int b) { return static_cast<long long>(std::min(a, b)) << 32 | std::max(a, b); }
+
+void addLeaf(std::unordered_map<EdgeKey, std::vector<Leaf>>& leaves, const SolidPiece& piece, int index, size_t j,
              const FacePlane& plane, const std::vector<Vector3>& points) {
     int a = piece.corners[j], b = piece.corners[(j + 1) % piece.corners.size()];
     Vector3 axis, along, inward, turn, e2;
@@ -53,7 +55,7 @@ void addLeaf(std::map<EdgeKey, std::vector<Leaf>>& leaves, const SolidPiece& pie
     cross_vec(&axis, &e1, &e2);
     cross_vec(&axis, &inward, &turn);
     double angle = std::atan2(dot_vec(&inward, &e2), dot_vec(&inward, &e1));
-    leaves[{std::min(a, b), std::max(a, b)}].push_back(Leaf{angle, index, dot_vec(&turn, &plane.normal) > 0});
+    leaves[edgeKey(a, b)].push_back(Leaf{angle, index, dot_vec(&turn, &plane.normal) > 0});
 }
 
 void joinAround(std::vector<Leaf>& around, Sides& sides) {
@@ -116,7 +118,7 @@ int outsideSide(const std::vector<SolidPiece>& pieces, const std::vector<FacePla
 
 std::vector<int> outsideSides(const std::vector<SolidPiece>& pieces, const std::vector<FacePlane>& planes,
                               const std::vector<Vector3>& points, int* unmatched) {
-    std::map<EdgeKey, std::vector<Leaf>> leaves;
+    std::unordered_map<EdgeKey, std::vector<Leaf>> leaves;
     for (size_t p = 0; p < pieces.size(); ++p)
         for (size_t j = 0; j < pieces[p].corners.size(); ++j)
             addLeaf(leaves, pieces[p], static_cast<int>(p), j, planes[pieces[p].plane], points);

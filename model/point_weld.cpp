@@ -9,24 +9,43 @@ constexpr double bucketsPerTolerance = 0.1;
 
 }  // namespace
 
+// Neighbouring buckets must not share a key, far ones seldom do: the three indices mixed.
 long long PointWeld::keyOf(long long i, long long j, long long k) const {
-    const long long span = 1 << 20;
-    return ((i & (span - 1)) * span + (j & (span - 1))) * span + (k & (span - 1));
+    unsigned long long h = static_cast<unsigned long long>(i) * 0x9E3779B97F4A7C15ULL;
+    h ^= static_cast<unsigned long long>(j) * 0xC2B2AE3D27D4EB4FULL + (h << 6) + (h >> 2);
+    h ^= static_cast<unsigned long long>(k) * 0x165667B19E3779F9ULL + (h << 6) + (h >> 2);
+    return static_cast<long long>(h);
 }
+
+namespace {
+
+// The neighbouring buckets along one axis a match may lie in: only where the point lies within
+// the tolerance of its bucket's border.
+void reach(double v, double step, double tolerance, long long* low, long long* high) {
+    long long i = std::llround(v / step);
+    double offset = v - i * step;
+    *low = offset - tolerance < -step / 2 ? i - 1 : i;
+    *high = offset + tolerance > step / 2 ? i + 1 : i;
+}
+
+}  // namespace
 
 int PointWeld::index(const Vector3& p) {
     double step = tolerance / bucketsPerTolerance;
-    long long i = std::llround(p.x / step), j = std::llround(p.y / step), k = std::llround(p.z / step);
-    for (long long di = -1; di <= 1; ++di)
-        for (long long dj = -1; dj <= 1; ++dj)
-            for (long long dk = -1; dk <= 1; ++dk) {
-                auto found = buckets.find(keyOf(i + di, j + dj, k + dk));
+    long long lo[3], hi[3];
+    reach(p.x, step, tolerance, &lo[0], &hi[0]);
+    reach(p.y, step, tolerance, &lo[1], &hi[1]);
+    reach(p.z, step, tolerance, &lo[2], &hi[2]);
+    for (long long i = lo[0]; i <= hi[0]; ++i)
+        for (long long j = lo[1]; j <= hi[1]; ++j)
+            for (long long k = lo[2]; k <= hi[2]; ++k) {
+                auto found = buckets.find(keyOf(i, j, k));
                 if (found == buckets.end()) continue;
                 for (int q : found->second)
                     if (vec_dist2(&all[q], &p) <= tolerance * tolerance) return q;
             }
     all.push_back(p);
     int added = static_cast<int>(all.size()) - 1;
-    buckets[keyOf(i, j, k)].push_back(added);
+    buckets[keyOf(std::llround(p.x / step), std::llround(p.y / step), std::llround(p.z / step))].push_back(added);
     return added;
 }
