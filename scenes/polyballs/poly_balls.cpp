@@ -13,7 +13,8 @@
 
 namespace {
 
-constexpr int resetKey = 'Z';  // upper case: lower-case z is the Unit Sphere box
+constexpr int resetKey = 'Z';      // upper case: lower-case z is the Unit Sphere box
+constexpr int saveSolidKey = 'O';  // upper case: lower-case o is the Save OBJ button
 
 // The viewer that scripted pictures step through the catalogue.
 PolyBalls* scriptedScene = nullptr;
@@ -97,6 +98,7 @@ void PolyBalls::keyDown() {
     if (!takeEntryKey()) {
         for (int i = 0; i < polyBallsMenuCount; ++i) menuKeyDown(menuAt(i));
         if (app->key == resetKey) renderable()->reset();
+        if (app->key == saveSolidKey) saveSolidObj();
     }
     syncPanel();
     requestRedraw();
