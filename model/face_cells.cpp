@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/cycle_area.h"
+
 namespace {
 
 // Distances below this (the circumradius is about 1) count as lying on a line.
@@ -85,15 +87,10 @@ void cutAll(std::vector<std::vector<Point2>>& cells, const Line2& line) {
 }  // namespace
 
 FacePlane::FacePlane(const std::vector<Vector3>& corners) {
-    Vector3 area = {0, 0, 0}, mean = {0, 0, 0};
-    for (size_t j = 0; j < corners.size(); ++j) {
-        Vector3 c;
-        cross_vec(&corners[j], &corners[(j + 1) % corners.size()], &c);
-        add_to_vec(&c, &area);
-        add_to_vec(&corners[j], &mean);
-    }
+    Vector3 mean = {0, 0, 0};
+    for (const Vector3& c : corners) add_to_vec(&c, &mean);
     scale_vec_in_place(1.0 / corners.size(), &mean);
-    normal = area;
+    normal = cycleAreaVector(corners);
     normalise_vec(&normal);
     origin = mean;
     unit_dir(&corners[0], &corners[1], &across);

@@ -4,23 +4,13 @@
 // the regions of space the faces bound, and the region that holds a ray to infinity is outside.
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 #include <unordered_map>
 #include <utility>
 
+#include "model/disjoint_sets.h"
 #include "model/solid_pieces.h"
 
 namespace {
-
-struct Sides {
-    std::vector<int> parent;
-    explicit Sides(size_t count) : parent(count) { std::iota(parent.begin(), parent.end(), 0); }
-    int root(int s) {
-        while (parent[s] != s) s = parent[s] = parent[parent[s]];
-        return s;
-    }
-    void join(int a, int b) { parent[root(a)] = root(b); }
-};
 
 // Side 2p is the side of piece p its face's normal points to, 2p + 1 the other.
 int sideOf(int piece, bool front) { return 2 * piece + (front ? 0 : 1); }
@@ -58,7 +48,7 @@ void addLeaf(std::unordered_map<EdgeKey, std::vector<Leaf>>& leaves, const Solid
     leaves[edgeKey(a, b)].push_back(Leaf{angle, index, dot_vec(&turn, &plane.normal) > 0});
 }
 
-void joinAround(std::vector<Leaf>& around, Sides& sides) {
+void joinAround(std::vector<Leaf>& around, DisjointSets& sides) {
     std::sort(around.begin(), around.end(), [](const Leaf& p, const Leaf& q) { return p.angle < q.angle; });
     for (size_t i = 0; i < around.size(); ++i) {
         const Leaf& from = around[i];
@@ -122,7 +112,7 @@ std::vector<int> outsideSides(const std::vector<SolidPiece>& pieces, const std::
     for (size_t p = 0; p < pieces.size(); ++p)
         for (size_t j = 0; j < pieces[p].corners.size(); ++j)
             addLeaf(leaves, pieces[p], static_cast<int>(p), j, planes[pieces[p].plane], points);
-    Sides sides(2 * pieces.size());
+    DisjointSets sides(2 * pieces.size());
     *unmatched = 0;
     for (auto& edge : leaves) {
         if (edge.second.size() < 2) ++*unmatched;

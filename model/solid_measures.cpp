@@ -1,26 +1,16 @@
 #include "model/solid_measures.h"
 
+#include "model/disjoint_sets.h"
 #include "model/edge_partners.h"
 
 #include <array>
 #include <map>
-#include <numeric>
 #include <set>
 #include <utility>
 
 namespace {
 
 using Side = std::pair<int, int>;
-
-struct Parts {
-    std::vector<int> parent;
-    explicit Parts(size_t n) : parent(n) { std::iota(parent.begin(), parent.end(), 0); }
-    int root(int a) {
-        while (parent[a] != a) a = parent[a] = parent[parent[a]];
-        return a;
-    }
-    void join(int a, int b) { parent[root(a)] = root(b); }
-};
 
 std::map<Side, std::vector<int>> trianglesBySide(const SolidMesh& mesh) {
     std::map<Side, std::vector<int>> bySide;
@@ -42,7 +32,7 @@ double volumeOf(const SolidMesh& mesh, const SolidTriangle& t) {
 // Whether the triangles at one corner form more than one ring joined through their edges.
 bool splitCorner(const SolidMesh& mesh, int corner, const std::vector<int>& around,
                  const std::map<Side, std::vector<int>>& bySide) {
-    Parts ring(around.size());
+    DisjointSets ring(around.size());
     for (size_t i = 0; i < around.size(); ++i)
         for (size_t j = i + 1; j < around.size(); ++j) {
             std::set<int> a(mesh.triangles[around[i]].corners, mesh.triangles[around[i]].corners + 3);
@@ -85,7 +75,7 @@ SolidMeasures measureSolid(const SolidMesh& mesh) {
         m.volume += volumeOf(mesh, t);
     }
     std::vector<std::array<int, 3>> partners = edgePartners(mesh);
-    Parts parts(mesh.triangles.size());
+    DisjointSets parts(mesh.triangles.size());
     for (size_t t = 0; t < partners.size(); ++t)
         for (int across : partners[t]) {
             if (across < 0) ++m.openEdges;

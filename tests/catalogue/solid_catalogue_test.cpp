@@ -95,6 +95,16 @@ TEST(SolidCatalogue, ClosedOutwardWeldedAndWithoutSlivers) {
     }
 }
 
+// The cross products of a closed walk summed: along its plane's normal, twice its area.
+Vector3 areaVectorOf(const std::vector<Vector3>& walk) {
+    Vector3 sum = {0, 0, 0};
+    for (size_t i = 0; i < walk.size(); ++i) {
+        Vector3 c = crossOf(walk[i], walk[(i + 1) % walk.size()]);
+        add_to_vec(&c, &sum);
+    }
+    return sum;
+}
+
 // A ray's crossing with a triangle: how far along, and whether it enters (meets the outer side).
 struct Crossing {
     double t;
@@ -146,11 +156,7 @@ double firstFilledFace(const UniformPoly& poly, const Vector3& from, const Vecto
     for (int f = 0; f < poly.numFaces; ++f) {
         std::vector<Vector3> walk =
             listPoints(poly.vertCoordsList, poly.faceVertsList->getListItemsPtr(f), poly.faceVertsList->countAt(f));
-        Vector3 normal = {0, 0, 0};
-        for (size_t i = 0; i < walk.size(); ++i) {
-            Vector3 c = crossOf(walk[i], walk[(i + 1) % walk.size()]);
-            add_to_vec(&c, &normal);
-        }
+        Vector3 normal = areaVectorOf(walk);
         normalise_vec(&normal);
         double speed = dot_vec(&normal, &dir);
         if (std::fabs(speed) < 1e-12) continue;
@@ -217,11 +223,7 @@ struct FacePlaneOf {
 FacePlaneOf facePlane(const UniformPoly& poly, int f) {
     std::vector<Vector3> walk =
         listPoints(poly.vertCoordsList, poly.faceVertsList->getListItemsPtr(f), poly.faceVertsList->countAt(f));
-    Vector3 sum = {0, 0, 0};
-    for (size_t i = 0; i < walk.size(); ++i) {
-        Vector3 c = crossOf(walk[i], walk[(i + 1) % walk.size()]);
-        add_to_vec(&c, &sum);
-    }
+    Vector3 sum = areaVectorOf(walk);
     FacePlaneOf plane;
     plane.area = vec_length(&sum) / 2;
     normalise_vec(&sum);
