@@ -1,6 +1,9 @@
 #include "model/ear_clipping.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
 
 namespace {
 
@@ -38,6 +41,62 @@ bool isEar(const std::vector<Point2>& p, const std::vector<int>& ring, size_t k)
     return true;
 }
 
+// The smallest angle of a triangle, in radians.
+double smallestAngle(const Point2& a, const Point2& b, const Point2& c) {
+    const Point2 p[3] = {a, b, c};
+    double least = 4;
+    for (int k = 0; k < 3; ++k) {
+        const Point2 &o = p[k], &u = p[(k + 1) % 3], &v = p[(k + 2) % 3];
+        double cross = (u.x - o.x) * (v.y - o.y) - (u.y - o.y) * (v.x - o.x);
+        double dot = (u.x - o.x) * (v.x - o.x) + (u.y - o.y) * (v.y - o.y);
+        least = std::min(least, std::atan2(std::fabs(cross), dot));
+    }
+    return least;
+}
+
+using Triangle = std::array<int, 3>;
+
+// The corner of t that is not on the side a-b.
+int across(const Triangle& t, int a, int b) {
+    for (int c : t)
+        if (c != a && c != b) return c;
+    return -1;
+}
+
+// Two triangles sharing the side a-b (a to b in the first) turned into the two across the other
+// diagonal, when both come out turning left and their thinnest angle grows.
+bool flipImproves(const std::vector<Point2>& p, Triangle& first, Triangle& second, int a, int b) {
+    int c = across(first, a, b), d = across(second, a, b);
+    Triangle one = {c, a, d}, two = {d, b, c};
+    if (turnOf(p[c], p[a], p[d]) <= 0 || turnOf(p[d], p[b], p[c]) <= 0) return false;
+    double before = std::min(smallestAngle(p[first[0]], p[first[1]], p[first[2]]),
+                             smallestAngle(p[second[0]], p[second[1]], p[second[2]]));
+    double after = std::min(smallestAngle(p[c], p[a], p[d]), smallestAngle(p[d], p[b], p[c]));
+    if (after <= before * (1 + 1e-9)) return false;
+    first = one;
+    second = two;
+    return true;
+}
+
+// Sides shared by two triangles flipped while that widens their thinnest angle.
+void widenThinTriangles(const std::vector<Point2>& p, std::vector<Triangle>& triangles) {
+    for (int round = 0; round < 100; ++round) {
+        std::map<std::pair<int, int>, int> bySide;
+        for (size_t t = 0; t < triangles.size(); ++t)
+            for (int k = 0; k < 3; ++k) bySide[{triangles[t][k], triangles[t][(k + 1) % 3]}] = static_cast<int>(t);
+        bool flipped = false;
+        std::vector<bool> touched(triangles.size(), false);
+        for (const auto& side : bySide) {
+            auto back = bySide.find({side.first.second, side.first.first});
+            if (back == bySide.end() || touched[side.second] || touched[back->second]) continue;
+            if (!flipImproves(p, triangles[side.second], triangles[back->second], side.first.first, side.first.second))
+                continue;
+            touched[side.second] = touched[back->second] = flipped = true;
+        }
+        if (!flipped) return;
+    }
+}
+
 }  // namespace
 
 bool clipEars(const std::vector<Point2>& corners, std::vector<std::array<int, 3>>* triangles) {
@@ -57,5 +116,6 @@ bool clipEars(const std::vector<Point2>& corners, std::vector<std::array<int, 3>
     }
     if (turnOf(corners[ring[0]], corners[ring[1]], corners[ring[2]]) <= 0) return false;
     triangles->push_back({ring[0], ring[1], ring[2]});
+    widenThinTriangles(corners, *triangles);
     return true;
 }
