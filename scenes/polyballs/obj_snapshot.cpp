@@ -1,5 +1,7 @@
 // The Save OBJ button ('o'): the faces of every style on screen, at their current sizes and
-// amounts, into the working folder under a snapshot's name with ".obj".
+// amounts, into the working folder under a snapshot's name with ".obj". 'O' saves the model's
+// solid (its surface seen from outside, to print) with its material file. Either says what it
+// wrote, or why it could not, in the report and on screen.
 #include <cstdio>
 #include <ctime>
 #include <string>
@@ -8,6 +10,8 @@
 #include "base/report_log.h"
 #include "base/screen_message.h"
 #include "model/obj_writer.h"
+#include "model/solid_obj_writer.h"
+#include "model/solid_surface.h"
 #include "model/style_meshes.h"
 #include "render/shown_meshes.h"
 #include "scenes/polyballs/poly_balls.h"
@@ -22,27 +26,52 @@ std::string objectNames(const std::vector<PolyMesh>& meshes) {
     return names.empty() ? "no faces shown" : names;
 }
 
-}  // namespace
-
 // Snapshots and OBJ files share the frame counter, so no two files of a run share a name.
-WriteOutcome PolyBalls::saveShownObj() {
+std::string snapshotName() {
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    std::string name = captureFileName(local, frameCounter++) + ".obj";
-    PolyRenderable* r = renderable();
-    std::vector<PolyMesh> meshes = shownMeshes(*r);
+    return captureFileName(local, frameCounter++);
+}
 
+// Writes a file whole through write, or says why it could not.
+template <typename Write>
+WriteOutcome writeWhole(const std::string& name, Write write) {
     AtomicFile file(name);
     FILE* out = file.open();
-    if (out) writeObj(meshes, modelLabel(*r->model), out);
-    WriteOutcome outcome{name, out && file.commit() ? "" : file.problem()};
+    if (out) write(out);
+    return {name, out && file.commit() ? "" : file.problem()};
+}
+
+WriteOutcome reportSaving(const WriteOutcome& outcome, const std::string& what, const std::string& detail) {
     if (outcome.written()) {
-        reportLine(("Saved OBJ file " + name + " : " + objectNames(meshes)).c_str());
+        reportLine(("Saved " + what + " " + outcome.path + " : " + detail).c_str());
     } else {
         reportLine(outcome.problem.c_str());
         std::fprintf(stderr, "zorvane: %s\n", outcome.problem.c_str());
     }
     showOutcome(outcome);
     return outcome;
+}
+
+}  // namespace
+
+WriteOutcome PolyBalls::saveShownObj() {
+    const std::string name = snapshotName() + ".obj";
+    PolyRenderable* r = renderable();
+    const std::vector<PolyMesh> meshes = shownMeshes(*r);
+    const WriteOutcome outcome = writeWhole(name, [&](FILE* out) { writeObj(meshes, modelLabel(*r->model), out); });
+    return reportSaving(outcome, "OBJ file", objectNames(meshes));
+}
+
+// The OBJ names its material file, written beside it first.
+WriteOutcome PolyBalls::saveSolidObj() {
+    const std::string stem = snapshotName();
+    const UniformPoly& model = *renderable()->model;
+    const SolidMesh solid = modelSolid(model);
+    WriteOutcome outcome = writeWhole(stem + ".mtl", [&](FILE* out) { writeSolidMaterials(solid, out); });
+    if (outcome.written())
+        outcome =
+            writeWhole(stem + ".obj", [&](FILE* out) { writeSolidObj(solid, modelLabel(model), stem + ".mtl", out); });
+    return reportSaving(outcome, "solid OBJ file", modelLabel(model));
 }

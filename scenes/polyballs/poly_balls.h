@@ -117,6 +117,8 @@ private:
     void stepModel(bool forward);
     // Writes the styles on screen as an OBJ file named like a snapshot, and reports it.
     WriteOutcome saveShownObj();
+    // Writes the model's solid as an OBJ file with its material file, and reports it.
+    WriteOutcome saveSolidObj();
     void showModelName();
     void applyStartOptions();
     bool takeEntryKey();
