@@ -120,7 +120,7 @@ void onDisplay() {
     glutSwapBuffers();
     glFlush();
     startupFirstFrameShown();
-    writeRequestedStateFile();
+    stateFrameDrawn();
     checkGLErrors();
     if (recordAllowed && recordVideo) captureFrame(appState->width, appState->height);
 }

@@ -4,12 +4,14 @@
 #include <fstream>
 #include <string>
 
+#include "base/app_state.h"
 #include "base/test_hooks.h"
 #include "shell/scene_dispatch.h"
 
 namespace {
 
 bool requested = false;
+long framesDrawn = 0;
 
 void writeStateFile(const char* path) {
     static int serial = 0;
@@ -17,6 +19,8 @@ void writeStateFile(const char* path) {
     {
         std::ofstream out(temporary, std::ios::trunc);
         out << "serial " << ++serial << '\n';
+        out << "frames " << framesDrawn << '\n';
+        out << "window " << appState->width << ' ' << appState->height << '\n';
         sceneDescribe(out);
         out << "end\n";
     }
@@ -27,7 +31,8 @@ void writeStateFile(const char* path) {
 
 void requestStateFile() { requested = stateFilePath() != nullptr; }
 
-void writeRequestedStateFile() {
+void stateFrameDrawn() {
+    ++framesDrawn;
     if (!requested) return;
     requested = false;
     writeStateFile(stateFilePath());

@@ -45,6 +45,7 @@ public:
     PolyCatalogue* catalogue;
     double gridAngle = 0;
     int exploding[GRID_CELLS] = {};
+    int replaced = 0;  // explosions run to their end since the start
 
 private:
     void advanceExplosion(int cell);

@@ -100,10 +100,10 @@ ProgramRun::ProgramRun(const std::vector<std::string>& args, bool expectWindow,
                                      (running() ? " (program running)" : " (program ended)") + "; report:\n" +
                                      report());
         waitForReport("OpenGl error reporting activated", 20);
-        sleepSeconds(0.5);  // the first frames
         // Without a window manager, keys go to the focus window.
         xdo({"windowfocus", window});
         xdo({"mousemove", "--window", window, "1", "1"});
+        waitForFrames(2);  // the first frames are on screen
     }
 }
 
@@ -182,6 +182,23 @@ std::vector<std::string> ProgramRun::state() {
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
+}
+
+long ProgramRun::frames() {
+    const std::string value = stateValue(state(), "frames");
+    return value.empty() ? -1 : std::atol(value.c_str());
+}
+
+bool ProgramRun::waitForFrames(long count, double timeoutSeconds) {
+    const long start = frames();
+    if (start < 0) return false;
+    // Each reading of the state takes a frame of its own.
+    return waitUntil(timeoutSeconds, [&] { return frames() >= start + count; });
+}
+
+bool ProgramRun::waitForWindow(int width, int height, double timeoutSeconds) {
+    const std::string wanted = std::to_string(width) + " " + std::to_string(height);
+    return waitUntil(timeoutSeconds, [&] { return stateValue(state(), "window") == wanted; });
 }
 
 std::vector<std::string> stateValues(const std::vector<std::string>& state, const std::string& name) {
