@@ -6,6 +6,9 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ZV_BUILD_DIR:-$root/build}
+# A build folder reached through a link is named by its real path: CMake keeps that name and
+# would take another for a second folder.
+[ -d "$build" ] && build=$(cd "$build" && pwd -P)
 generator=()
 source=$root
 if [ -f "$build/CMakeCache.txt" ]; then

@@ -240,12 +240,14 @@ void ProgramRun::key(const std::string& name) {
     // press. A key held for a while could meet the next press of the same key that way when the
     // program lags behind its events (a loaded machine); a key held for no time cannot.
     xdo({"key", "--delay", "0", name});
+    // Not a wait for the program: the X server stamps events in milliseconds, and a press of the
+    // same key in the same millisecond as the release before it looks like key repeat.
     sleepSeconds(0.05);
 }
 
 void ProgramRun::click(int x, int y, int button) {
     xdo({"mousemove", "--sync", std::to_string(x), std::to_string(y)});
-    sleepSeconds(0.1);
+    waitForFrames(1);  // the pointer's move is handled before the press
     xdo({"click", std::to_string(button)});
 }
 
