@@ -3,33 +3,81 @@
 # first in the plain build, then again in a build with AddressSanitizer and
 # UndefinedBehaviorSanitizer, followed by a short fuzzing run of each fuzz target and a short soak
 # of the sanitized program. ZV_SANITIZED=0 skips everything after the first round.
+#
+# The end-to-end tests spend most of their time waiting for the program's frames, so the next
+# build runs beside the tests of the round before it, at a lower priority: the sanitized build
+# beside the plain tests, the fuzz targets' build beside the sanitized tests; the fuzzing runs
+# beside the soak. Each background step's output is shown when it has ended; any failure fails
+# the whole run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-deps.sh"
 
 . "$root/scripts/xvfb.sh"
 start_xvfb
-trap stop_xvfb EXIT
 export LIBGL_ALWAYS_SOFTWARE=1
+logs=$(mktemp -d)
+background=()
+finish() {
+  for pid in "${background[@]}"; do kill -- "-$pid" 2>/dev/null || true; done
+  stop_xvfb
+  rm -rf "$logs"
+}
+trap finish EXIT
 
-run_suite() {
-  local build=$1
+# in_background NAME COMMAND...: starts the command at a lower priority in a process group of
+# its own (ended with the run), its output to a log.
+in_background() {
+  local name=$1
   shift
-  ZV_BUILD_DIR=$build bash "$root/scripts/build.sh" "$@"
-  (cd "$build" && ctest -j2 --output-on-failure --no-tests=error)
+  setsid nice -n 10 "$@" >"$logs/$name" 2>&1 &
+  background+=($!)
+  eval "pid_$name=$!"
 }
 
-run_suite "${ZV_BUILD_DIR:-$root/build}"
-if [ "${ZV_SANITIZED:-1}" != 0 ]; then
-  # The program never frees what it builds at start-up, so leak checking is off; a failed
-  # allocation returns null as it does without the sanitizer (the program reports it); any other
-  # finding ends the run with an error.
-  export ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1:halt_on_error=1
-  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-  echo "== The same tests with AddressSanitizer and UndefinedBehaviorSanitizer"
-  run_suite "$root/build-asan" -DZV_SANITIZE=ON
-  echo "== Fuzzing: the data-file reader, the TGA reader and the command line, 10 s each"
-  bash "$root/tools/fuzz/run-fuzzers.sh" --time 10
-  echo "== Soak: random keys, clicks and resizes in every scene, 30 s"
-  bash "$root/tools/soak/soak.sh" --binary "$root/build-asan/zorvane" --duration 30
+# wait_for NAME: waits for a background step, shows its output and fails when it failed.
+wait_for() {
+  local name=$1 pid
+  eval "pid=\$pid_$name"
+  local status=0
+  wait "$pid" || status=$?
+  cat "$logs/$name"
+  if [ "$status" != 0 ]; then
+    echo "run-tests: $name failed (status $status)" >&2
+    exit "$status"
+  fi
+}
+
+run_tests() {
+  (cd "$1" && ctest -j2 --output-on-failure --no-tests=error)
+}
+
+plain=${ZV_BUILD_DIR:-$root/build}
+sanitized=$root/build-asan
+ZV_BUILD_DIR=$plain bash "$root/scripts/build.sh"
+if [ "${ZV_SANITIZED:-1}" = 0 ]; then
+  run_tests "$plain"
+  exit 0
 fi
+
+in_background sanitized_build env ZV_BUILD_DIR="$sanitized" bash "$root/scripts/build.sh" -DZV_SANITIZE=ON
+run_tests "$plain"
+echo "== The build with AddressSanitizer and UndefinedBehaviorSanitizer"
+wait_for sanitized_build
+
+in_background fuzz_build bash "$root/tools/fuzz/run-fuzzers.sh" --build
+# The program never frees what it builds at start-up, so leak checking is off; a failed
+# allocation returns null as it does without the sanitizer (the program reports it); any other
+# finding ends the run with an error.
+export ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1:halt_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+echo "== The same tests with AddressSanitizer and UndefinedBehaviorSanitizer"
+run_tests "$sanitized"
+echo "== Building the fuzz targets"
+wait_for fuzz_build
+
+in_background fuzzing bash "$root/tools/fuzz/run-fuzzers.sh" --time 10
+echo "== Soak: random keys, clicks and resizes in every scene, 30 s"
+bash "$root/tools/soak/soak.sh" --binary "$sanitized/zorvane" --duration 30
+echo "== Fuzzing: the data-file reader, the TGA reader and the command line, 10 s each"
+wait_for fuzzing

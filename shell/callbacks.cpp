@@ -125,7 +125,7 @@ void onDisplay() {
     glutSwapBuffers();
     glFlush();
     startupFirstFrameShown();
-    writeRequestedStateFile();
+    stateFrameDrawn();
     checkGLErrors();
     if (recordAllowed && recordVideo) captureFrame(appState->width, appState->height);
 }

@@ -14,6 +14,7 @@
 namespace {
 
 bool requested = false;
+long framesDrawn = 0;
 
 // The overlay's size in its own units and its scale, the last message, the system menu's boxes.
 void describeShell(std::ostream& out) {
@@ -29,6 +30,8 @@ void writeStateFile(const char* path) {
     {
         std::ofstream out(temporary, std::ios::trunc);
         out << "serial " << ++serial << '\n';
+        out << "frames " << framesDrawn << '\n';
+        out << "window " << appState->width << ' ' << appState->height << '\n';
         sceneDescribe(out);
         describeShell(out);
         out << "end\n";
@@ -40,7 +43,8 @@ void writeStateFile(const char* path) {
 
 void requestStateFile() { requested = stateFilePath() != nullptr; }
 
-void writeRequestedStateFile() {
+void stateFrameDrawn() {
+    ++framesDrawn;
     if (!requested) return;
     requested = false;
     writeStateFile(stateFilePath());

@@ -141,6 +141,7 @@ void PolyGrid::advanceExplosion(int cell) {
     if (r->explode > EXPLODE_END) {
         r->explode = 0;
         exploding[cell] = 0;
+        ++replaced;
         polyRends.setEntryModel(cell, randomInt() % MODEL_DRAW);
         pickGridStyle(r);
     }

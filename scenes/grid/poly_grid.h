@@ -46,7 +46,8 @@ public:
     PolyCatalogue* catalogue;
     double gridAngle = 0;
     int exploding[GRID_CELLS] = {};
-    ViewDrag view;  // the grid turned and zoomed by hand
+    int replaced = 0;  // explosions run to their end since the start
+    ViewDrag view;     // the grid turned and zoomed by hand
 
 private:
     void advanceExplosion(int cell);

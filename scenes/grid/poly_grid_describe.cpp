@@ -6,6 +6,7 @@
 #include "scenes/grid/poly_grid.h"
 
 void PolyGrid::describe(std::ostream& out) const {
+    out << "replaced " << replaced << '\n';
     for (int i = 0; i < GRID_CELLS; ++i) {
         out << "cell " << i << ' ';
         describeRenderable(out, *polyRends.getPolyRendPtr(i));

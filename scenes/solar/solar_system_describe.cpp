@@ -6,6 +6,7 @@
 #include "scenes/solar/solar_system.h"
 
 void SolarSystem::describe(std::ostream& out) const {
+    out << "days " << elapsedDays << '\n';
     out << "layers " << showBodies << ' ' << showTrails << ' ' << showStars << '\n';
     for (int i = 0; i < polyRends.getCount(); ++i) {
         out << "body " << i << ' ';

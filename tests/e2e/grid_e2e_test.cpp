@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <set>
 #include <sstream>
@@ -141,11 +142,17 @@ TEST(GridEndToEnd, DualKeyShowsTheDualFormsAndUniformKeyBringsThemBack) {
     EXPECT_EQ(std::count_if(uniform.begin(), uniform.end(), [](const CellState& c) { return c.visible; }), 25);
 }
 
+// An explosion takes 800 passes; once one has run to its end and its cell has a new model, the
+// report shows no OpenGL error from the grid.
 TEST(GridEndToEnd, ExplosionsRunWithoutOpenGLErrors) {
     ProgramRun run({"-s"});
     run.key("space");
     run.key("space");
-    sleepSeconds(15);
+    std::string replaced;
+    EXPECT_TRUE(waitUntil(120, [&] {
+        replaced = stateValue(run.state(), "replaced");
+        return std::atoi(replaced.c_str()) >= 1;
+    })) << replaced;
     std::string last = run.snapshot();
     EXPECT_FALSE(last.empty());
     run.key("Escape");

@@ -29,7 +29,8 @@ void drag(ProgramRun& run, int x0, int y0, int x1, int y1) {
 std::vector<std::string> panelState(const std::vector<std::string>& state) {
     std::vector<std::string> kept;
     for (const std::string& line : state)
-        if (line.rfind("view ", 0) && line.rfind("serial ", 0) && line.rfind("message ", 0)) kept.push_back(line);
+        if (line.rfind("view ", 0) && line.rfind("serial ", 0) && line.rfind("frames ", 0) && line.rfind("message ", 0))
+            kept.push_back(line);
     return kept;
 }
 

@@ -20,11 +20,8 @@ int paintedEdges(ProgramRun& run) {
 
 // Reads the count until it passes above, for at most 30 seconds; the last count read.
 int paintedEdgesAbove(ProgramRun& run, int above) {
-    int edges = paintedEdges(run);
-    for (int tries = 0; tries < 60 && edges <= above; ++tries) {
-        sleepSeconds(0.5);
-        edges = paintedEdges(run);
-    }
+    int edges = -1;
+    waitUntil(30, [&] { return (edges = paintedEdges(run)) > above; });
     return edges;
 }
 
@@ -51,12 +48,14 @@ TEST(PacingEndToEnd, ASceneRunsOnThroughATinyAndAnUnmappedWindow) {
     int before = paintedEdgesAbove(run, 0);
     ASSERT_GT(before, 0) << "the painter never painted";
     run.xdo({"windowsize", "--sync", run.window, "1", "1"});
-    sleepSeconds(0.5);
+    ASSERT_TRUE(run.waitForWindow(1, 1));
+    const int tiny = paintedEdgesAbove(run, before);
+    EXPECT_GT(tiny, before) << "the painter stopped in the 1 x 1 window";
     run.xdo({"windowunmap", "--sync", run.window});
-    sleepSeconds(0.5);
     run.xdo({"windowmap", "--sync", run.window});
     run.xdo({"windowsize", "--sync", run.window, "800", "600"});
-    EXPECT_GT(paintedEdgesAbove(run, before), before);
+    ASSERT_TRUE(run.waitForWindow(800, 600));
+    EXPECT_GT(paintedEdgesAbove(run, tiny), tiny);
     Capture c;
     ASSERT_TRUE(readCapture(run.snapshot(), &c));
     EXPECT_EQ(c.width, 800);

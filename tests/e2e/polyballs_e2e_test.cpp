@@ -28,7 +28,7 @@ int area(const Rect& a) { return a.area(); }
 
 // Lets the program draw what the last event changed, then snapshots it.
 Capture settledSnapshot(ProgramRun& run) {
-    sleepSeconds(0.3);
+    run.waitForFrames(2);
     return loadCapture(run.snapshot());
 }
 
@@ -178,7 +178,7 @@ TEST(PolyBallsEndToEnd, DraggingPolySizeGrowsTheModel) {
     run.xdo({"mousedown", "1"});
     for (const char* x : {"60", "80", "100", "115"}) {
         run.xdo({"mousemove", "--sync", x, "515"});
-        sleepSeconds(0.05);
+        run.waitForFrames(1);  // each step of the drag is seen on its own
     }
     run.xdo({"mouseup", "1"});
     run.xdo({"mousemove", "--sync", "1", "1"});
@@ -225,7 +225,7 @@ TEST(PolyBallsEndToEnd, UncheckedMainMenuLeavesTheTopRowAndTheHotkeys) {
 TEST(PolyBallsEndToEnd, ResizeKeepsTheTopRowFiveBelowTheTopEdge) {
     ProgramRun run({"-s"});
     run.xdo({"windowsize", "--sync", run.window, "900", "700"});
-    sleepSeconds(0.5);
+    ASSERT_TRUE(run.waitForWindow(900, 700));
     Capture c = settledSnapshot(run);
     ASSERT_EQ(c.width, 900);
     ASSERT_EQ(c.height, 700);

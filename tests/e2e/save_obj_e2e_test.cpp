@@ -72,11 +72,9 @@ std::vector<std::string> objFiles(const std::string& folder) {
 
 // Waits until the folder holds count OBJ files; returns the newest name or "".
 std::string waitForObj(ProgramRun& run, size_t count) {
-    for (int tries = 0; tries < 100; ++tries, sleepSeconds(0.1)) {
-        std::vector<std::string> names = objFiles(run.directory);
-        if (names.size() >= count) return names.back();
-    }
-    return "";
+    std::vector<std::string> names;
+    if (!waitUntil(10, [&] { return (names = objFiles(run.directory)).size() >= count; })) return "";
+    return names.back();
 }
 
 double firstNumberAfter(const std::vector<std::string>& state, const std::string& line, const std::string& word) {

@@ -16,7 +16,7 @@ void showOnlyTheShell(ProgramRun& run) {
     run.key("space");
     run.key("space");
     run.key("F6");
-    sleepSeconds(0.3);
+    run.waitForFrames(2);
 }
 
 std::string baseName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
@@ -128,18 +128,18 @@ TEST(ShellEndToEnd, RecordingWritesEveryFrameOnlyWhenAllowed) {
     {
         ProgramRun run({"-s"});
         run.key("F11");
-        sleepSeconds(1.0);
+        ASSERT_TRUE(run.waitForFrames(10));
         run.key("F11");
         EXPECT_TRUE(run.captures().empty());
     }
     ProgramRun run({"-s", "-r", "-x320", "-y240"});
     run.key("F11");
-    sleepSeconds(1.5);
+    EXPECT_TRUE(waitUntil(30, [&] { return run.captures().size() >= 3; }));
     run.key("F11");
-    sleepSeconds(0.5);
+    ASSERT_TRUE(run.waitForFrames(2));  // the key is handled: recording has stopped
     size_t recorded = run.captures().size();
     EXPECT_GE(recorded, 3u);
-    sleepSeconds(1.0);
+    ASSERT_TRUE(run.waitForFrames(10));
     EXPECT_EQ(run.captures().size(), recorded);
     Capture c = loadCapture(run.captures().front());
     EXPECT_EQ(c.width, 320);
@@ -150,7 +150,7 @@ TEST(ShellEndToEnd, ResizedWindowMovesTheMenu) {
     ProgramRun run({"-s"});
     showOnlyTheShell(run);
     run.xdo({"windowsize", "--sync", run.window, "300", "200"});
-    sleepSeconds(0.5);
+    ASSERT_TRUE(run.waitForWindow(300, 200));
     Capture c = loadCapture(run.snapshot());
     ASSERT_EQ(c.width, 300);
     ASSERT_EQ(c.height, 200);

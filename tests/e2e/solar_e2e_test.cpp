@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -67,14 +68,27 @@ std::map<int, double> colourSpread(const Capture& c) {
     return spread;
 }
 
+// Simulated days since the scene started, as it states them.
+double daysNow(ProgramRun& run) {
+    const std::string days = stateValue(run.state(), "days");
+    return days.empty() ? -1 : std::atof(days.c_str());
+}
+
+// Waits until the simulation has passed day.
+bool waitForDay(ProgramRun& run, double day) {
+    return waitUntil(60, [&] { return daysNow(run) >= day; });
+}
+
 class SolarEndToEnd : public ::testing::Test {
 protected:
     ProgramRun run{{"-s"}};
     void SetUp() override {
         run.key("space");
-        sleepSeconds(1.0);  // a few hundred simulated days: the trails have grown
+        ASSERT_TRUE(waitForDay(run, grownTrails));
     }
     int litNow() { return sceneLitPixels(loadCapture(run.snapshot())); }
+    // Days after which the trails have grown long enough to be seen alone.
+    static constexpr double grownTrails = 60;
 };
 
 TEST_F(SolarEndToEnd, StarsTrailsAndBodiesEachShowAlone) {
@@ -115,10 +129,10 @@ TEST_F(SolarEndToEnd, StarsTrailsAndBodiesEachShowAlone) {
 TEST_F(SolarEndToEnd, RGivesTheBodiesNewLooks) {
     std::vector<std::string> before = stateValues(run.state(), "body");
     ASSERT_EQ(before.size(), 12u);
-    sleepSeconds(0.5);
+    ASSERT_TRUE(waitForDay(run, daysNow(run) + 30));
     EXPECT_EQ(stateValues(run.state(), "body"), before);
     run.key("r");
-    sleepSeconds(0.3);
+    ASSERT_TRUE(waitForDay(run, daysNow(run) + 2));  // a pass has carried out the key
     std::vector<std::string> after = stateValues(run.state(), "body");
     ASSERT_EQ(after.size(), 12u);
     int renewed = 0;

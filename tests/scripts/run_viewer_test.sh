@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# run_viewer_test.sh ROOT: copies the checkout at ROOT (tracked and new files, no build folders,
-# no captures) to a scratch folder and runs scripts/run-viewer.sh there without DISPLAY: it must
+# run_viewer_test.sh ROOT [BUILD]: copies the checkout at ROOT (tracked and new files, no build
+# folders, no captures) to a scratch folder and runs scripts/run-viewer.sh there without DISPLAY.
+# With BUILD, a build folder of ROOT holding the program, the copy's build/ is that folder, so the
+# script's build step finds the program up to date instead of compiling a second one. It must
 # end with status 0 and the path of a complete 800 x 600 snapshot, the first time and the next;
 # with --snapshot it passes the arguments on and the viewer writes the picture named.
 # Then each failure must name its step and end non-zero: a fatal error at start-up, no virtual
 # display, no package registry.
 set -u
 root=$1
+build=${2:-}
 scratch=$(mktemp -d /tmp/zorvane-viewer-XXXXXX)
 trap 'rm -rf "$scratch"' EXIT
 failures=0
@@ -26,6 +29,9 @@ check() {  # check NAME CONDITION...: one line per check, counted
   (cd "$root" && while IFS= read -r -d '' f; do [ -e "$f" ] && printf '%s\0' "$f"; done) |
   (cd "$root" && xargs -0 cp --parents -t "$scratch") || { echo "cannot copy $root" >&2; exit 1; }
 ls "$scratch"/data/*.tga >/dev/null 2>&1 && { echo "the copy holds captures" >&2; exit 1; }
+if [ -n "$build" ] && [ -f "$build/CMakeCache.txt" ] && [ -x "$build/zorvane" ]; then
+  ln -s "$build" "$scratch/build"
+fi
 
 run_viewer() {  # run_viewer OUT [PATH-prefix]: the README's command, without DISPLAY
   local out=$1 prefix=${2:-}

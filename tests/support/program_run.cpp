@@ -100,10 +100,10 @@ ProgramRun::ProgramRun(const std::vector<std::string>& args, bool expectWindow,
                                      (running() ? " (program running)" : " (program ended)") + "; report:\n" +
                                      report());
         waitForReport("OpenGl error reporting activated", 20);
-        sleepSeconds(0.5);  // the first frames
         // Without a window manager, keys go to the focus window.
         xdo({"windowfocus", window});
         xdo({"mousemove", "--window", window, "1", "1"});
+        waitForFrames(2);  // the first frames are on screen
     }
 }
 
@@ -188,6 +188,23 @@ std::vector<std::string> ProgramRun::state() {
     return lines;
 }
 
+long ProgramRun::frames() {
+    const std::string value = stateValue(state(), "frames");
+    return value.empty() ? -1 : std::atol(value.c_str());
+}
+
+bool ProgramRun::waitForFrames(long count, double timeoutSeconds) {
+    const long start = frames();
+    if (start < 0) return false;
+    // Each reading of the state takes a frame of its own.
+    return waitUntil(timeoutSeconds, [&] { return frames() >= start + count; });
+}
+
+bool ProgramRun::waitForWindow(int width, int height, double timeoutSeconds) {
+    const std::string wanted = std::to_string(width) + " " + std::to_string(height);
+    return waitUntil(timeoutSeconds, [&] { return stateValue(state(), "window") == wanted; });
+}
+
 std::vector<std::string> stateValues(const std::vector<std::string>& state, const std::string& name) {
     std::vector<std::string> values;
     for (const std::string& line : state)
@@ -233,12 +250,14 @@ void ProgramRun::key(const std::string& name) {
     // press. A key held for a while could meet the next press of the same key that way when the
     // program lags behind its events (a loaded machine); a key held for no time cannot.
     xdo({"key", "--delay", "0", name});
+    // Not a wait for the program: the X server stamps events in milliseconds, and a press of the
+    // same key in the same millisecond as the release before it looks like key repeat.
     sleepSeconds(0.05);
 }
 
 void ProgramRun::click(int x, int y, int button) {
     xdo({"mousemove", "--sync", std::to_string(x), std::to_string(y)});
-    sleepSeconds(0.1);
+    waitForFrames(1);  // the pointer's move is handled before the press
     xdo({"click", std::to_string(button)});
 }
 

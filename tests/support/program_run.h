@@ -47,6 +47,13 @@ public:
     // The active scene's state: presses F9 and returns the lines the program wrote for it
     // (empty when none came within 10 seconds).
     std::vector<std::string> state();
+    // Frames the program has drawn since it started, as its state says (-1 when none came).
+    long frames();
+    // Waits until the program has drawn count frames more than when asked: all that the events
+    // sent before has then been handled and drawn. False when the frames stop coming.
+    bool waitForFrames(long count, double timeoutSeconds = 30);
+    // Waits until the program states its window as width x height.
+    bool waitForWindow(int width, int height, double timeoutSeconds = 10);
     std::string report() const;
     std::string errors() const;                 // what the program wrote to standard error so far
     std::string output() const;                 // what it wrote to standard output so far

@@ -7,46 +7,50 @@
 # A folder may include its own headers; one scene never includes another (they meet only in the
 # scene table in scenes/). Tools and tests stand beside the layers and may include any of them.
 # Prints each include that points upward or sideways and exits 1; silent and 0 when all is well.
-set -u
+# One grep reads every include line and one awk judges them all.
+set -uo pipefail
 root=${1:-$(cd "$(dirname "$0")/../.." && pwd)}
 cd "$root" || exit 2
 
-# The layer of a folder (as in "scenes/grid"); empty for folders outside the layers.
-rank() {
-  case $1 in
-    base) echo 0 ;;
-    model) echo 1 ;;
-    textures/tga) echo 2 ;;
-    textures) echo 3 ;;
-    widgets) echo 4 ;;
-    render) echo 5 ;;
-    scenes/*) echo 6 ;;
-    scenes) echo 7 ;;
-    shell) echo 8 ;;
-  esac
+sources() {
+  git ls-files 'base/*' 'model/*' 'textures/*' 'widgets/*' 'render/*' 'scenes/*' 'shell/*' 2>/dev/null |
+    grep -E '\.(h|cpp)$' ||
+    find base model textures widgets render scenes shell \( -name '*.h' -o -name '*.cpp' \)
 }
 
-problems=0
-while IFS= read -r file; do
-  folder=$(dirname "$file")
-  own=$(rank "$folder")
-  [ -n "$own" ] || continue
-  while IFS= read -r line; do
-    number=${line%%:*}
-    header=$(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' <<<"${line#*:}")
-    [ -n "$header" ] || continue
-    target=$(dirname "$header")
-    [ "$target" = . ] && continue  # a header beside the file
-    [ "$target" = "$folder" ] && continue
-    theirs=$(rank "$target")
-    if [ -z "$theirs" ] || [ "$theirs" -ge "$own" ]; then
-      echo "$file:$number: includes \"$header\", which is not below $folder"
-      problems=$((problems + 1))
-    fi
-  done < <(grep -n '#[[:space:]]*include[[:space:]]*"' "$file")
-done < <(git ls-files 'base/*' 'model/*' 'textures/*' 'widgets/*' 'render/*' 'scenes/*' 'shell/*' 2>/dev/null |
-         grep -E '\.(h|cpp)$' || find base model textures widgets render scenes shell -name '*.h' -o -name '*.cpp')
-if [ "$problems" -gt 0 ]; then
-  echo "check_layers: $problems include(s) against the layer order" >&2
-  exit 1
-fi
+sources | tr '\n' '\0' | xargs -0 grep -Hn '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' | awk '
+  # The layer of a folder (as in "scenes/grid"); -1 for folders outside the layers.
+  function rank(folder) {
+    if (folder == "base") return 0
+    if (folder == "model") return 1
+    if (folder == "textures/tga") return 2
+    if (folder == "textures") return 3
+    if (folder == "widgets") return 4
+    if (folder == "render") return 5
+    if (folder ~ /^scenes\//) return 6
+    if (folder == "scenes") return 7
+    if (folder == "shell") return 8
+    return -1
+  }
+  function dir(path) { return sub(/\/[^\/]*$/, "", path) ? path : "." }
+  {
+    # file:line:#include "header"
+    file = $0; sub(/:.*/, "", file)
+    rest = substr($0, length(file) + 2)
+    number = rest; sub(/:.*/, "", number)
+    header = rest; sub(/^[^"]*"/, "", header); sub(/".*/, "", header)
+    folder = dir(file); target = dir(header)
+    own = rank(folder)
+    if (own < 0 || target == "." || target == folder) next
+    theirs = rank(target)
+    if (theirs < 0 || theirs >= own) {
+      printf "%s:%s: includes \"%s\", which is not below %s\n", file, number, header, folder
+      problems++
+    }
+  }
+  END {
+    if (problems > 0) {
+      printf "check_layers: %d include(s) against the layer order\n", problems > "/dev/stderr"
+      exit 1
+    }
+  }'
