@@ -1,6 +1,7 @@
 // The solids as polygons, for formats that keep a face whole.
 #include <cstdio>
 
+#include "model/cycle_area.h"
 #include "model/list_points.h"
 #include "model/style_meshes.h"
 #include "model/uniform_poly.h"
@@ -11,13 +12,8 @@ namespace {
 // of the cross products round it, which for a star counts each region as often as the walk
 // winds round it) must point away from the centre.
 void addOutwardCycle(PolyMesh& mesh, std::vector<Vector3> corners) {
-    Vector3 area = {0, 0, 0}, mean = {0, 0, 0};
-    for (size_t j = 0; j < corners.size(); ++j) {
-        Vector3 c;
-        cross_vec(&corners[j], &corners[(j + 1) % corners.size()], &c);
-        add_to_vec(&c, &area);
-        add_to_vec(&corners[j], &mean);
-    }
+    Vector3 area = cycleAreaVector(corners), mean = {0, 0, 0};
+    for (const Vector3& c : corners) add_to_vec(&c, &mean);
     std::vector<int> cycle;
     for (const Vector3& p : corners) cycle.push_back(mesh.point(p));
     if (dot_vec(&area, &mean) < 0) {

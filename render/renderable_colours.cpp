@@ -1,16 +1,12 @@
 // The colour tables of a renderable: random colours, the fixed shape colours and their
 // complements, and the symmetric pair colours of edges.
 #include "base/helpers.h"
+#include "model/shape_table.h"
 #include "render/poly_renderable.h"
 
 namespace {
 
-// Red, green, blue per shape index {3} {4} {5} {5/2} {6} {7} {7/2} {7/3} {8} {8/3} {9} {9/2}
-// {9/4} {10} {10/3}.
-const float shapeColours[][3] = {{1, 0, 0},    {0, 1, 1},    {0, 1, 0},    {1, 0.5f, 0}, {1, 0, 1},
-                                 {1, 0, 0.5f}, {0.5f, 1, 0}, {0, 0.5f, 1}, {0, 0, 1},    {0, 1, 0.5f},
-                                 {1, 0, 0.5f}, {0.5f, 1, 0}, {0, 0.5f, 1}, {1, 1, 0},    {0.5f, 0, 1}};
-static_assert(sizeof shapeColours / sizeof shapeColours[0] == RENDER_SHAPES, "one colour per shape");
+static_assert(shapeCount == RENDER_SHAPES, "one colour per shape");
 
 void randomColour(RGBA c, float lo, float hi) {
     c[0] = randomIn(lo, hi);

@@ -9,6 +9,7 @@ packages=(
   libfreetype-dev fonts-dejavu-core
   xvfb xauth xdotool x11-utils imagemagick
   clang-14 libclang-rt-14-dev clang-format
+  admesh openscad
 )
 
 missing=()

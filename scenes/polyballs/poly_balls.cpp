@@ -15,7 +15,8 @@
 
 namespace {
 
-constexpr int resetKey = 'Z';  // upper case: lower-case z is the Unit Sphere box
+constexpr int resetKey = 'Z';      // upper case: lower-case z is the Unit Sphere box
+constexpr int saveSolidKey = 'O';  // upper case: lower-case o is the Save OBJ button
 constexpr double eyeDistance = 6.0;
 
 // The viewer that scripted pictures step through the catalogue.
@@ -101,6 +102,7 @@ void PolyBalls::keyDown() {
     if (!takeEntryKey()) {
         for (int i = 0; i < polyBallsMenuCount; ++i) menuKeyDown(menuAt(i));
         if (app->key == resetKey) renderable()->reset();
+        if (app->key == saveSolidKey) saveSolidObj();
         viewEvent(view.key(*app));
     }
     app->sceneTakesKeys = entry.open();

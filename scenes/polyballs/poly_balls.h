@@ -116,6 +116,7 @@ private:
     void stepModel(bool forward);
     // Writes the styles on screen as an OBJ file named like a snapshot, and reports it.
     void saveShownObj();
+    void saveSolidObj();
     void showModelName();
     void applyStartOptions();
     bool takeEntryKey();

@@ -163,4 +163,25 @@ TEST(SaveObjEndToEnd, AFileThatCannotBeWrittenIsReportedAndNothingIsLeft) {
     EXPECT_EQ(run.waitExit(10), 0);
 }
 
+// Shift-O: the solid of the model shown, to print, with its material file beside it; the small
+// stellated dodecahedron's surface is the sixty sides of its spikes, all of type {5/2}.
+TEST(SaveObjEndToEnd, KeyShiftOWritesTheModelsSolidWithItsMaterials) {
+    ProgramRun run({"-s", "--model", "34"});
+    run.key("O");
+    std::string name = waitForObj(run, 1);
+    ASSERT_TRUE(isCaptureName(name, "_00000.obj")) << name;
+    ASSERT_TRUE(run.waitForReport("Saved solid OBJ file " + name + " : pol034 SMALL STELLATED DODECAHEDRON\n", 10))
+        << run.report();
+    std::string text = readFileText(run.directory + "/" + name);
+    std::string materials = name.substr(0, name.size() - 4) + ".mtl";
+    EXPECT_NE(text.find("mtllib " + materials + "\n"), std::string::npos);
+    EXPECT_NE(text.find("g {5/2}\nusemtl shape_5_2\n"), std::string::npos);
+    ObjFile solid = readObjText(text);
+    EXPECT_EQ(solid.order, std::vector<std::string>({"solid"}));
+    EXPECT_EQ(solid.objects["solid"].triangles, 60);
+    EXPECT_EQ(readFileText(run.directory + "/" + materials).find("newmtl shape_5_2\nKd 1 0.5 0\n"), 0u);
+    run.key("Escape");
+    EXPECT_EQ(run.waitExit(10), 0);
+}
+
 }  // namespace

@@ -1,6 +1,9 @@
 #include "output_formats.h"
 
 #include "model/obj_writer.h"
+#include "model/solid_obj_writer.h"
+#include "model/solid_surface.h"
+#include "model/stl_writer.h"
 #include "model/style_meshes.h"
 #include "model/uniform_poly.h"
 #include "net_svg_writer.h"
@@ -31,7 +34,17 @@ bool writeOffFile(UniformPoly& poly, const Request& request, FILE* out, std::str
     return true;
 }
 
+std::string materialFileOf(const UniformPoly& poly) {
+    char name[32];
+    std::snprintf(name, sizeof name, "pol%03d.mtl", poly.polyNumber);
+    return name;
+}
+
 bool writeObjFile(UniformPoly& poly, const Request& request, FILE* out, std::string* why) {
+    if (request.solidObj) {
+        writeSolidObj(modelSolid(poly), modelLabel(poly), materialFileOf(poly), out);
+        return true;
+    }
     if (request.variant == Variant::Dual && dualAtInfinity(poly)) {
         *why = infiniteDual;
         return false;
@@ -55,6 +68,16 @@ bool writeObjFile(UniformPoly& poly, const Request& request, FILE* out, std::str
     return true;
 }
 
+bool writeStlFile(UniformPoly& poly, const Request& request, FILE* out, std::string*) {
+    writeStl(modelSolid(poly), request.sizeMm, modelLabel(poly), out);
+    return true;
+}
+
+bool writeMaterials(UniformPoly& poly, const Request&, FILE* out, std::string*) {
+    writeSolidMaterials(modelSolid(poly), out);
+    return true;
+}
+
 bool writeNetPage(UniformPoly& poly, const Request& request, FILE* out, std::string* why) {
     if (writeNetSvg(poly, poly.polyNumber, request.net, out)) return true;
     char text[160];
@@ -68,10 +91,9 @@ bool writeNetPage(UniformPoly& poly, const Request& request, FILE* out, std::str
 
 const std::vector<OutputFormat>& outputFormats() {
     static const std::vector<OutputFormat> formats = {
-        {"--off", "off", Variant::Solid, writeOffFile},
-        {"--obj", "obj", Variant::Solid, writeObjFile},
-        {"--dual-off", "off", Variant::Dual, writeOffFile},
-        {"--net-svg", "svg", Variant::Solid, writeNetPage},
+        {"--off", "off", Variant::Solid, writeOffFile},     {"--obj", "obj", Variant::Solid, writeObjFile},
+        {"--dual-off", "off", Variant::Dual, writeOffFile}, {"--net-svg", "svg", Variant::Solid, writeNetPage},
+        {"--stl", "stl", Variant::Solid, writeStlFile},     {"--mtl", "mtl", Variant::Solid, writeMaterials},
     };
     return formats;
 }

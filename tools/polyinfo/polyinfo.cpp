@@ -6,6 +6,11 @@
 // polyinfo [DIR] --dual-off N           the same as --off N --dual
 // polyinfo [DIR] --net-svg N            the flat net of model N as an A4 SVG page (or all OUTDIR)
 //   --tabs, --edge-mm L                 glue tabs on the cut edges; every edge L millimetres long
+// polyinfo [DIR] --stl N                the solid of model N (its surface seen from outside) as
+//   --size-mm D                         binary STL, D millimetres across its largest extent (80)
+// polyinfo [DIR] --obj N --solid        the same surface as OBJ, grouped by face type, using
+// polyinfo [DIR] --mtl N                the materials (pol00N.mtl) of its face types' colours
+// polyinfo [DIR] --solid-table          the table of the solids' pieces, triangles, area, volume
 #include <cstdio>
 #include <string>
 
@@ -15,6 +20,7 @@
 #include "model_export.h"
 #include "model_summary.h"
 #include "request.h"
+#include "solid_table.h"
 
 namespace {
 
@@ -23,6 +29,9 @@ int usage(const std::string& problem) {
     std::fprintf(stderr,
                  "usage: polyinfo [DIR] [--off | --obj] (N | all OUTDIR) [--dual | --truncate A | --morph A]\n"
                  "       polyinfo [DIR] --net-svg (N | all OUTDIR) [--tabs] [--edge-mm L]\n"
+                 "       polyinfo [DIR] --stl (N | all OUTDIR) [--size-mm D]\n"
+                 "       polyinfo [DIR] --obj (N | all OUTDIR) --solid, --mtl (N | all OUTDIR)\n"
+                 "       polyinfo [DIR] --solid-table\n"
                  "       polyinfo [DIR] --dual-off N          (N from 1 to %d, A from 0 to 1, L in millimetres)\n",
                  catalogueSize);
     return 2;
@@ -39,6 +48,10 @@ int main(int argc, char** argv) {
     ReportLog.open("/dev/stderr", std::ios::out | std::ios::app);  // app: never truncate a redirected file
     setFatalExitStatus(1);
     PolyCatalogue catalogue(catalogueSize, request.dir + "/uniforms");
+    if (request.solidTable) {
+        std::fputs(solidTable(catalogue).c_str(), stdout);
+        return 0;
+    }
     if (request.format) return request.model ? exportModel(catalogue, request) : exportCatalogue(catalogue, request);
     std::printf("%s\n", summaryHeader);
     for (int i = 0; i < catalogue.modelCount; ++i) std::printf("%s\n", summaryRow(*catalogue.getPoly(i)).c_str());

@@ -84,15 +84,42 @@ std::string setEdgeLength(const char* option, const char* value, Request* reques
     return "";
 }
 
+std::string setSolidTable(const char*, const char*, Request* request) {
+    request->solidTable = true;
+    return "";
+}
+
+std::string setSize(const char* option, const char* value, Request* request) {
+    char* end = nullptr;
+    double mm = std::strtod(value, &end);
+    if (end == value || *end != '\0' || !(mm > 0 && mm <= 10000))
+        return std::string(option) + ": " + quoted(value) + " is not a size in millimetres above 0 and up to 10000";
+    request->sizeMm = mm;
+    request->sizeOption = option;
+    return "";
+}
+
+std::string setSolidObj(const char*, const char*, Request* request) {
+    request->solidObj = true;
+    return "";
+}
+
 const OptionRow optionRows[] = {
+    {"--solid-table", nullptr, setSolidTable},
     {"--dual", nullptr, setDual},
     {"--truncate", "the amount (0 to 1)", setTruncation},
     {"--morph", "the amount (0 to 1)", setMorph},
     {"--tabs", nullptr, setTabs},
     {"--edge-mm", "the edge length in millimetres", setEdgeLength},
+    {"--size-mm", "the size in millimetres", setSize},
+    {"--solid", nullptr, setSolidObj},
 };
 
-bool asksForNet(const Request& request) { return request.format && request.format->extension == std::string("svg"); }
+bool asksFor(const Request& request, const char* option) {
+    return request.format && request.format->option == std::string(option);
+}
+
+bool asksForNet(const Request& request) { return asksFor(request, "--net-svg"); }
 
 std::string parseOption(const OptionRow& row, int argc, char** argv, int& a, Request* request) {
     if (!row.valueName) return row.set(row.option, nullptr, request);
@@ -137,5 +164,13 @@ std::string parseRequest(int argc, char** argv, Request* request) {
     if (asksForNet(*request) && request->variant != Variant::Solid)
         return std::string(request->variantOption) + ": the net is the solid's only";
     if (request->netOption && !asksForNet(*request)) return std::string(request->netOption) + ": needs --net-svg";
+    if (asksFor(*request, "--mtl") && request->variant != Variant::Solid)
+        return std::string(request->variantOption) + ": --mtl gives the materials of the model's own solid only";
+    if (asksFor(*request, "--stl") && request->variant != Variant::Solid)
+        return std::string(request->variantOption) + ": --stl writes the model's own solid only";
+    if (request->sizeOption && !asksFor(*request, "--stl")) return std::string(request->sizeOption) + ": needs --stl";
+    if (request->solidObj && !asksFor(*request, "--obj")) return "--solid: needs --obj";
+    if (request->solidObj && request->variant != Variant::Solid)
+        return std::string(request->variantOption) + ": --solid writes the model's own solid only";
     return "";
 }

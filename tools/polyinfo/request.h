@@ -16,10 +16,14 @@ struct Request {
     int model = 0;                         // 1..109; 0 with a format: the whole catalogue
     std::string outDir;                    // where "all" writes
     Variant variant = Variant::Solid;
-    double amount = 0;                // of the truncation or the morph
-    const char* variantOption = "";   // the option that chose the variant, for messages
-    NetSvgOptions net;                // the page of --net-svg
-    const char* netOption = nullptr;  // --tabs or --edge-mm when given
+    double amount = 0;                 // of the truncation or the morph
+    const char* variantOption = "";    // the option that chose the variant, for messages
+    NetSvgOptions net;                 // the page of --net-svg
+    const char* netOption = nullptr;   // --tabs or --edge-mm when given
+    bool solidTable = false;           // --solid-table: the table of the solids instead
+    double sizeMm = 80;                // the largest extent of an STL solid
+    const char* sizeOption = nullptr;  // --size-mm when given
+    bool solidObj = false;             // --solid: --obj writes the solid's visible surface
 };
 
 // Reads the command line into request; on a mistake returns a message naming the argument.
