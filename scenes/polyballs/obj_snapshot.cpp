@@ -46,6 +46,7 @@ bool writeWhole(const std::string& name, Write write, std::string* why) {
 void reportSaving(bool saved, const std::string& what, const std::string& name, const std::string& detail) {
     std::string line = (saved ? "Saved " : "Cannot write ") + what + " " + name + " : " + detail;
     reportLine(line.c_str());
+    showScreenMessage(saved ? "Saved " + name : "cannot write " + name + ": " + detail);
     if (!saved) std::fprintf(stderr, "%s\n", line.c_str());
 }
 
@@ -56,18 +57,6 @@ void PolyBalls::saveShownObj() {
     std::string name = snapshotName() + ".obj", why;
     PolyRenderable* r = renderable();
     std::vector<PolyMesh> meshes = shownMeshes(*r);
-<<<<<<< HEAD
-
-    AtomicFile file(name);
-    FILE* out = file.open();
-    if (out) writeObj(meshes, modelLabel(*r->model), out);
-    bool saved = out && file.commit();
-    std::string line = saved ? "Saved OBJ file " + name + " : " + objectNames(meshes)
-                             : "Cannot write OBJ file " + name + " : " + file.error();
-    reportLine(line.c_str());
-    showScreenMessage(saved ? "Saved " + name : "cannot write " + name + ": " + file.error());
-    if (!saved) std::fprintf(stderr, "%s\n", line.c_str());
-=======
     bool saved = writeWhole(
         name, [&](FILE* out) { writeObj(meshes, modelLabel(*r->model), out); }, &why);
     reportSaving(saved, "OBJ file", name, saved ? objectNames(meshes) : why);
@@ -84,5 +73,4 @@ void PolyBalls::saveSolidObj() {
         writeWhole(
             stem + ".obj", [&](FILE* out) { writeSolidObj(solid, modelLabel(model), stem + ".mtl", out); }, &why);
     reportSaving(saved, "solid OBJ file", stem + ".obj", saved ? modelLabel(model) : why);
->>>>>>> issue-26
 }
