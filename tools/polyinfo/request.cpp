@@ -1,5 +1,6 @@
 #include "request.h"
 
+#include <strings.h>
 #include <cstdlib>
 #include <cstring>
 
@@ -84,6 +85,26 @@ std::string setEdgeLength(const char* option, const char* value, Request* reques
     return "";
 }
 
+std::string setPaper(const char* option, const char* value, Request* request) {
+    request->netOption = option;
+    for (const PaperSize& paper : paperSizes)
+        if (strcasecmp(value, paper.name) == 0) {
+            request->net.paper = &paper;
+            return "";
+        }
+    return std::string(option) + ": " + quoted(value) + " is not a paper size (A4 or Letter)";
+}
+
+std::string setPage(const char* option, const char* value, Request* request) {
+    char* end = nullptr;
+    long page = std::strtol(value, &end, 10);
+    if (end == value || *end != '\0' || page < 1 || page > 9999)
+        return std::string(option) + ": " + quoted(value) + " is not a page number";
+    request->net.page = static_cast<int>(page);
+    request->netOption = option;
+    return "";
+}
+
 std::string setSolidTable(const char*, const char*, Request* request) {
     request->solidTable = true;
     return "";
@@ -111,6 +132,8 @@ const OptionRow optionRows[] = {
     {"--morph", "the amount (0 to 1)", setMorph},
     {"--tabs", nullptr, setTabs},
     {"--edge-mm", "the edge length in millimetres", setEdgeLength},
+    {"--paper", "the paper size (A4 or Letter)", setPaper},
+    {"--page", "the page number", setPage},
     {"--size-mm", "the size in millimetres", setSize},
     {"--solid", nullptr, setSolidObj},
 };
@@ -119,7 +142,7 @@ bool asksFor(const Request& request, const char* option) {
     return request.format && request.format->option == std::string(option);
 }
 
-bool asksForNet(const Request& request) { return asksFor(request, "--net-svg"); }
+bool asksForNet(const Request& request) { return asksFor(request, "--net-svg") || asksFor(request, "--net-pdf"); }
 
 std::string parseOption(const OptionRow& row, int argc, char** argv, int& a, Request* request) {
     if (!row.valueName) return row.set(row.option, nullptr, request);
@@ -163,7 +186,8 @@ std::string parseRequest(int argc, char** argv, Request* request) {
         return std::string(request->variantOption) + ": needs an output (--off N or --obj N)";
     if (asksForNet(*request) && request->variant != Variant::Solid)
         return std::string(request->variantOption) + ": the net is the solid's only";
-    if (request->netOption && !asksForNet(*request)) return std::string(request->netOption) + ": needs --net-svg";
+    if (request->netOption && !asksForNet(*request))
+        return std::string(request->netOption) + ": needs --net-svg or --net-pdf";
     if (asksFor(*request, "--mtl") && request->variant != Variant::Solid)
         return std::string(request->variantOption) + ": --mtl gives the materials of the model's own solid only";
     if (asksFor(*request, "--stl") && request->variant != Variant::Solid)

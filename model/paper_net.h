@@ -1,0 +1,53 @@
+#pragma once
+// A paper model's net: the surface cut into parts, each a tree of regions laid flat without
+// overlap and small enough for the page, with its folds (mountain or valley, seen from the
+// printed side), the sides of its cut edges (each cut edge numbered, its two sides carrying the
+// number) and glue tabs, one per cut edge on one of its sides, overlapping nothing.
+#include <vector>
+
+#include "model/flat_geometry.h"
+#include "model/paper_surface.h"
+
+enum class FoldKind { Mountain, Valley };
+
+struct PaperFold {
+    Flat2 a, b;
+    FoldKind kind;
+};
+
+// One side of a cut edge: a runs to b with the paper on the left.
+struct PaperCut {
+    Flat2 a, b;
+    int label;
+    bool tab = false;  // the glue tab hangs on this side (its base is then a mountain fold)
+};
+
+struct PaperTab {
+    std::vector<Flat2> outline;  // convex, anticlockwise, starting with the base a-b
+    int label;
+};
+
+struct PaperPart {
+    std::vector<int> regions;       // in the order they were laid
+    std::vector<int> parentRegion;  // by entry of regions: the region it hangs from, -1 first
+    std::vector<FlatTriangle> triangles;
+    std::vector<int> triangleFace;  // the model's face each triangle lies on
+    std::vector<PaperFold> folds;
+    std::vector<PaperCut> cuts;
+    std::vector<PaperTab> tabs;
+    int make = 1;  // copies of this part the model takes
+};
+
+struct PaperLimits {
+    double width = 1e300, height = 1e300;  // a part (with its tabs) fits this box, either way round
+    double tabDepth = 5;                   // the deepest tab; 0: no tabs
+};
+
+struct PaperNet {
+    std::vector<PaperPart> parts;
+    int labels = 0;        // cut edges, numbered from 1
+    int tabsThatMiss = 0;  // cut edges whose tab found no free place on either side
+};
+
+// fits: false (and no parts) when a single region is larger than the limits.
+PaperNet unfoldSurface(const PaperSurface& surface, const PaperLimits& limits, bool* fits);

@@ -1,0 +1,28 @@
+#pragma once
+// The surface a paper model is cut from: the solid's triangles at print size (millimetres),
+// which triangle lies across each side, and the flat regions they make up (the triangles of one
+// face joined through their shared sides), each with its own drawing plane seen from outside.
+#include <array>
+#include <vector>
+
+#include "model/flat_geometry.h"
+#include "model/solid_surface.h"
+
+struct PaperSurface {
+    std::vector<Vector3> points;
+    std::vector<SolidTriangle> triangles;
+    std::vector<std::array<int, 3>> across;  // by triangle and side: the triangle across, -1 none
+    std::vector<int> region;                 // by triangle
+    std::vector<std::vector<int>> regionTriangles;
+    std::vector<int> regionFace;
+    std::vector<Vector3> regionNormal;  // towards the outside
+    // By region, by triangle of the region (in regionTriangles order): its corners in the
+    // region's own plane, anticlockwise.
+    std::vector<std::vector<FlatTriangle>> regionFlat;
+};
+
+// scale: millimetres per unit of the mesh.
+PaperSurface paperSurface(const SolidMesh& mesh, double scale);
+
+// The paper's area (of the regions, in square millimetres).
+double paperArea(const PaperSurface& surface);

@@ -1,0 +1,68 @@
+#include "model/paper_tabs.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace {
+
+constexpr double overlapSlack = 1e-3;
+
+struct SideRef {
+    int part, cut;
+};
+
+bool tabFree(const PaperPart& part, const std::vector<Flat2>& tab) {
+    for (const FlatTriangle& t : part.triangles)
+        if (convexOverlap({t.begin(), t.end()}, tab, overlapSlack)) return false;
+    for (const PaperTab& other : part.tabs)
+        if (convexOverlap(other.outline, tab, overlapSlack)) return false;
+    return true;
+}
+
+// Shapes from the full tab down to a slim one: depth as a share of the deepest, and base angle.
+const double shapes[][2] = {{1, 0.8}, {0.6, 0.8}, {0.35, 0.6}, {0.2, 0.45}};
+
+bool placeTab(const PaperLimits& limits, PaperNet* net, const std::vector<SideRef>& sides) {
+    for (const auto& shape : shapes)
+        for (const SideRef& ref : sides) {
+            PaperPart& part = net->parts[ref.part];
+            PaperCut& cut = part.cuts[ref.cut];
+            double length = flatDistance(cut.a, cut.b);
+            double depth = std::min(limits.tabDepth, 0.3 * length) * shape[0];
+            std::vector<Flat2> tab = tabShape(cut.a, cut.b, depth, shape[1]);
+            if (!tabFree(part, tab)) continue;
+            part.tabs.push_back({tab, cut.label});
+            cut.tab = true;
+            return true;
+        }
+    return false;
+}
+
+}  // namespace
+
+std::vector<Flat2> tabShape(Flat2 a, Flat2 b, double depth, double angle) {
+    double length = flatDistance(a, b);
+    double ux = (b.x - a.x) / length, uy = (b.y - a.y) / length;
+    double nx = uy, ny = -ux;  // away from the paper
+    double inset = depth / std::tan(angle);
+    if (2 * inset > 0.9 * length) {
+        double rise = std::min(depth, 0.45 * length * std::tan(angle));
+        return {a, b, {(a.x + b.x) / 2 + rise * nx, (a.y + b.y) / 2 + rise * ny}};
+    }
+    return {a,
+            b,
+            {b.x - inset * ux + depth * nx, b.y - inset * uy + depth * ny},
+            {a.x + inset * ux + depth * nx, a.y + inset * uy + depth * ny}};
+}
+
+int addTabs(const PaperLimits& limits, PaperNet* net) {
+    std::map<int, std::vector<SideRef>> sidesOf;
+    for (size_t p = 0; p < net->parts.size(); ++p)
+        for (size_t c = 0; c < net->parts[p].cuts.size(); ++c)
+            sidesOf[net->parts[p].cuts[c].label].push_back({static_cast<int>(p), static_cast<int>(c)});
+    int missing = 0;
+    for (const auto& entry : sidesOf)
+        if (!placeTab(limits, net, entry.second)) ++missing;
+    return missing;
+}
