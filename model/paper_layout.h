@@ -16,5 +16,9 @@ struct PaperLayout {
 // Every region in some part; false when a single region is larger than the limits.
 bool layOutParts(const PaperSurface& surface, const PaperLimits& limits, PaperLayout* layout);
 
+// An empty layout for the surface, and a new, empty part in it (its number).
+void sizeLayout(const PaperSurface& surface, PaperLayout* layout);
+int startPart(PaperLayout* layout);
+
 // The corner of triangle t at point id p.
 int cornerAt(const SolidTriangle& t, int p);

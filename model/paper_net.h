@@ -7,6 +7,7 @@
 
 #include "model/flat_geometry.h"
 #include "model/paper_surface.h"
+#include "model/rigid_motion.h"
 
 enum class FoldKind { Mountain, Valley };
 
@@ -19,11 +20,15 @@ struct PaperFold {
 struct PaperCut {
     Flat2 a, b;
     int label;
-    bool tab = false;  // the glue tab hangs on this side (its base is then a mountain fold)
+    // Whether its number marks just two sides, glued to each other: then one of them carries
+    // the tab. Otherwise every side with the number carries a tab on its first half (a to the
+    // middle); the side it meets runs the other way, so each half of a seam gets one tab.
+    bool pair = true;
+    double tabShare = 0;  // how much of the side, from a, the tab's base takes: 0, 0.5 or 1
 };
 
 struct PaperTab {
-    std::vector<Flat2> outline;  // convex, anticlockwise, starting with the base a-b
+    std::vector<Flat2> outline;  // convex, starting with its base
     int label;
 };
 
@@ -49,5 +54,7 @@ struct PaperNet {
     int tabsThatMiss = 0;  // cut edges whose tab found no free place on either side
 };
 
-// fits: false (and no parts) when a single region is larger than the limits.
-PaperNet unfoldSurface(const PaperSurface& surface, const PaperLimits& limits, bool* fits);
+// turns: the model's turns, to print parts alike by them once each with the number to make;
+// null to lay out every part. fits: false (and no parts) when a region is larger than the limits.
+PaperNet unfoldSurface(const PaperSurface& surface, const PaperLimits& limits, const std::vector<RigidMotion>* turns,
+                       bool* fits);

@@ -23,17 +23,19 @@ bool tabFree(const PaperPart& part, const std::vector<Flat2>& tab) {
 // Shapes from the full tab down to a slim one: depth as a share of the deepest, and base angle.
 const double shapes[][2] = {{1, 0.8}, {0.6, 0.8}, {0.35, 0.6}, {0.2, 0.45}};
 
-bool placeTab(const PaperLimits& limits, PaperNet* net, const std::vector<SideRef>& sides) {
+// The largest shape that lies free on one of the sides, share of each side from its start.
+bool placeTab(const PaperLimits& limits, PaperNet* net, const std::vector<SideRef>& sides, double share) {
     for (const auto& shape : shapes)
         for (const SideRef& ref : sides) {
             PaperPart& part = net->parts[ref.part];
             PaperCut& cut = part.cuts[ref.cut];
-            double length = flatDistance(cut.a, cut.b);
+            Flat2 end = {cut.a.x + share * (cut.b.x - cut.a.x), cut.a.y + share * (cut.b.y - cut.a.y)};
+            double length = flatDistance(cut.a, end);
             double depth = std::min(limits.tabDepth, 0.3 * length) * shape[0];
-            std::vector<Flat2> tab = tabShape(cut.a, cut.b, depth, shape[1]);
+            std::vector<Flat2> tab = tabShape(cut.a, end, depth, shape[1]);
             if (!tabFree(part, tab)) continue;
             part.tabs.push_back({tab, cut.label});
-            cut.tab = true;
+            cut.tabShare = share;
             return true;
         }
     return false;
@@ -62,7 +64,14 @@ int addTabs(const PaperLimits& limits, PaperNet* net) {
         for (size_t c = 0; c < net->parts[p].cuts.size(); ++c)
             sidesOf[net->parts[p].cuts[c].label].push_back({static_cast<int>(p), static_cast<int>(c)});
     int missing = 0;
-    for (const auto& entry : sidesOf)
-        if (!placeTab(limits, net, entry.second)) ++missing;
+    for (const auto& entry : sidesOf) {
+        const std::vector<SideRef>& sides = entry.second;
+        if (net->parts[sides[0].part].cuts[sides[0].cut].pair) {
+            if (!placeTab(limits, net, sides, 1)) ++missing;
+            continue;
+        }
+        for (const SideRef& side : sides)
+            if (!placeTab(limits, net, {side}, 0.5)) ++missing;
+    }
     return missing;
 }

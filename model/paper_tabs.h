@@ -1,9 +1,10 @@
 #pragma once
-// Glue tabs: one per cut edge, on whichever of its two sides has room, the largest of a few
-// shapes that overlaps no paper and no other tab of the part it hangs from.
+// Glue tabs, each the largest of a few shapes that overlaps no paper and no other tab of the part
+// it hangs from: one per pair of sides that glue together, on whichever has room; where sides
+// glue to copies of each other, a tab on the first half of each.
 #include "model/paper_net.h"
 
-// Returns the number of cut edges that got no tab.
+// Returns the number of tabs that found no room.
 int addTabs(const PaperLimits& limits, PaperNet* net);
 
 // The tab of depth and base angle (radians) on the side a-b, the paper on its left.

@@ -6,6 +6,7 @@
 
 #include "model/paper_net.h"
 #include "model/paper_surface.h"
+#include "model/rotation_group.h"
 #include "model/solid_surface.h"
 #include "model/uniform_poly.h"
 
@@ -34,10 +35,33 @@ double circumradius(const UniformPoly& poly) {
     return far;
 }
 
+// Whether every corner lies on the inner side of every face's plane.
+bool isConvex(const UniformPoly& poly) {
+    for (int f = 0; f < poly.numFaces; ++f) {
+        const Vector3* centre = asVector3(poly.faceCoordsList->getListItemsPtr(f));
+        const Vector3* normal = asVector3(poly.faceOutNormsList->getListItemsPtr(f));
+        for (int v = 0; v < poly.numVerts; ++v) {
+            Vector3 d;
+            sub_vec(asVector3(poly.vertCoordsList->getListItemsPtr(v)), centre, &d);
+            if (dot_vec(&d, normal) > 1e-9 * poly.edgeLength) return false;
+        }
+    }
+    return true;
+}
+
+std::vector<Vector3> corners(const UniformPoly& poly) {
+    std::vector<Vector3> points;
+    for (int v = 0; v < poly.numVerts; ++v) points.push_back(*asVector3(poly.vertCoordsList->getListItemsPtr(v)));
+    return points;
+}
+
+// A convex model is one part where it fits; the others' parts are printed once per kind.
 PaperNet unfoldAt(const SolidMesh& solid, const UniformPoly& poly, double edgeMm, const PaperLimits& limits,
                   bool* fits) {
     PaperSurface surface = paperSurface(solid, edgeMm / poly.edgeLength);
-    return unfoldSurface(surface, limits, fits);
+    if (isConvex(poly)) return unfoldSurface(surface, limits, nullptr, fits);
+    std::vector<RigidMotion> turns = rotationGroup(corners(poly));
+    return unfoldSurface(surface, limits, &turns, fits);
 }
 
 FlatBox partBox(const PaperPart& part) {
@@ -116,7 +140,13 @@ void drawPart(const PaperNet& net, const Placed& at, NetPage* page) {
     for (const PaperFold& fold : part.folds)
         add(fold.kind == FoldKind::Mountain ? MarkKind::Mountain : MarkKind::Valley, {fold.a, fold.b}, 0, -1);
     for (const PaperCut& cut : part.cuts) {
-        add(cut.tab ? MarkKind::TabFold : MarkKind::Cut, {cut.a, cut.b}, cut.label, -1);
+        Flat2 middle = {(cut.a.x + cut.b.x) / 2, (cut.a.y + cut.b.y) / 2};
+        if (cut.tabShare == 0.5) {
+            add(MarkKind::TabFold, {cut.a, middle}, cut.label, -1);
+            add(MarkKind::Cut, {middle, cut.b}, cut.label, -1);
+        } else {
+            add(cut.tabShare == 1 ? MarkKind::TabFold : MarkKind::Cut, {cut.a, cut.b}, cut.label, -1);
+        }
         addLabel(at, cut, &page->marks);
         page->marks.back().part = at.part;
     }

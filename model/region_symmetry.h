@@ -1,0 +1,17 @@
+#pragma once
+// Where the model's turns take the regions of its paper surface: a region goes to the region
+// with the turned centre and the turned normal.
+#include <vector>
+
+#include "model/paper_surface.h"
+#include "model/rigid_motion.h"
+
+struct RegionSymmetry {
+    std::vector<RigidMotion> turns;       // those that take every region onto a region
+    std::vector<std::vector<int>> image;  // by turn, by region
+};
+
+RegionSymmetry regionSymmetry(const PaperSurface& surface, const std::vector<RigidMotion>& turns);
+
+// The side of a triangle of region r whose ends lie at p and q (either way round), or false.
+bool sideAt(const PaperSurface& surface, int r, const Vector3& p, const Vector3& q, int* triangle, int* side);
