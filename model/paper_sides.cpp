@@ -24,18 +24,24 @@ struct CutSide {
     int part, triangle, side;
 };
 
-// The sides a cut side glues to, by turns of the model: joined into one set, and whether some
-// turn makes it glue to a copy of itself.
+// The sides a cut side glues to, joined into one set: the side across its edge where that is laid
+// on some page; otherwise the sides the model's turns carry that one onto, in the copy laid.
+// toItself: some turn makes it glue to a copy of itself.
 void joinGluedSides(const PaperSurface& s, const PaperLayout& layout, const RegionSymmetry& symmetry,
                     const std::vector<CutSide>& sides, const std::map<std::pair<int, int>, int>& sideAt3,
                     DisjointSets* sets, std::vector<bool>* toItself) {
     for (size_t i = 0; i < sides.size(); ++i) {
-        int t = sides[i].triangle, k = sides[i].side;
-        int across = s.region[s.across[t][k]];
+        int t = sides[i].triangle, k = sides[i].side, u = s.across[t][k];
+        if (layout.partOf[u] >= 0) {
+            int j = 0;
+            while (s.across[u][j] != t) ++j;
+            sets->join(static_cast<int>(i), sideAt3.at({u, j}));
+            continue;
+        }
         const Vector3& p = s.points[s.triangles[t].corners[k]];
         const Vector3& q = s.points[s.triangles[t].corners[(k + 1) % 3]];
         for (size_t g = 0; g < symmetry.turns.size(); ++g) {
-            int image = symmetry.image[g][across];
+            int image = symmetry.image[g][s.region[u]];
             int t2, k2;
             if (layout.regionPart[image] < 0 ||
                 !sideAt(s, image, symmetry.turns[g].apply(p), symmetry.turns[g].apply(q), &t2, &k2))

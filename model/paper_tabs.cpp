@@ -20,8 +20,12 @@ bool tabFree(const PaperPart& part, const std::vector<Flat2>& tab) {
     return true;
 }
 
-// Shapes from the full tab down to a slim one: depth as a share of the deepest, and base angle.
-const double shapes[][2] = {{1, 0.8}, {0.6, 0.8}, {0.35, 0.6}, {0.2, 0.45}};
+// Shapes from the full tab down to slim ones: depth as a share of the deepest, and the base angles
+// at the side's start and end (radians). The lopsided ones fit the narrow gap between two sides
+// that meet at a corner.
+const double shapes[][3] = {{1, 0.8, 0.8},    {0.6, 0.8, 0.8},   {0.6, 0.25, 0.8},  {0.6, 0.8, 0.25},
+                            {0.35, 0.6, 0.6}, {0.35, 0.12, 0.7}, {0.35, 0.7, 0.12}, {0.2, 0.45, 0.45},
+                            {0.2, 0.06, 0.5}, {0.2, 0.5, 0.06}};
 
 // The largest shape that lies free on one of the sides, share of each side from its start.
 bool placeTab(const PaperLimits& limits, PaperNet* net, const std::vector<SideRef>& sides, double share) {
@@ -32,7 +36,7 @@ bool placeTab(const PaperLimits& limits, PaperNet* net, const std::vector<SideRe
             Flat2 end = {cut.a.x + share * (cut.b.x - cut.a.x), cut.a.y + share * (cut.b.y - cut.a.y)};
             double length = flatDistance(cut.a, end);
             double depth = std::min(limits.tabDepth, 0.3 * length) * shape[0];
-            std::vector<Flat2> tab = tabShape(cut.a, end, depth, shape[1]);
+            std::vector<Flat2> tab = tabShape(cut.a, end, depth, shape[1], shape[2]);
             if (!tabFree(part, tab)) continue;
             part.tabs.push_back({tab, cut.label});
             cut.tabShare = share;
@@ -43,19 +47,17 @@ bool placeTab(const PaperLimits& limits, PaperNet* net, const std::vector<SideRe
 
 }  // namespace
 
-std::vector<Flat2> tabShape(Flat2 a, Flat2 b, double depth, double angle) {
+std::vector<Flat2> tabShape(Flat2 a, Flat2 b, double depth, double angleA, double angleB) {
     double length = flatDistance(a, b);
     double ux = (b.x - a.x) / length, uy = (b.y - a.y) / length;
     double nx = uy, ny = -ux;  // away from the paper
-    double inset = depth / std::tan(angle);
-    if (2 * inset > 0.9 * length) {
-        double rise = std::min(depth, 0.45 * length * std::tan(angle));
-        return {a, b, {(a.x + b.x) / 2 + rise * nx, (a.y + b.y) / 2 + rise * ny}};
-    }
+    double slopes = 1 / std::tan(angleA) + 1 / std::tan(angleB);
+    depth = std::min(depth, 0.9 * length / slopes);  // the top keeps a tenth of the base
+    double insetA = depth / std::tan(angleA), insetB = depth / std::tan(angleB);
     return {a,
             b,
-            {b.x - inset * ux + depth * nx, b.y - inset * uy + depth * ny},
-            {a.x + inset * ux + depth * nx, a.y + inset * uy + depth * ny}};
+            {b.x - insetB * ux + depth * nx, b.y - insetB * uy + depth * ny},
+            {a.x + insetA * ux + depth * nx, a.y + insetA * uy + depth * ny}};
 }
 
 int addTabs(const PaperLimits& limits, PaperNet* net) {

@@ -7,5 +7,6 @@
 // Returns the number of tabs that found no room.
 int addTabs(const PaperLimits& limits, PaperNet* net);
 
-// The tab of depth and base angle (radians) on the side a-b, the paper on its left.
-std::vector<Flat2> tabShape(Flat2 a, Flat2 b, double depth, double angle);
+// The tab on the side a-b (the paper on its left) with its base angles at a and b (radians), as
+// deep as asked where its top keeps a tenth of the base, shallower otherwise.
+std::vector<Flat2> tabShape(Flat2 a, Flat2 b, double depth, double angleA, double angleB);

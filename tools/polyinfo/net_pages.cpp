@@ -35,9 +35,10 @@ double circumradius(const UniformPoly& poly) {
     return far;
 }
 
-// Whether every corner lies on the inner side of every face's plane.
+// Whether every face is a plain polygon with every corner on the inner side of its plane.
 bool isConvex(const UniformPoly& poly) {
     for (int f = 0; f < poly.numFaces; ++f) {
+        if (poly.faceTypesList->getListItemsPtr(f)[0].d != 1) return false;
         const Vector3* centre = asVector3(poly.faceCoordsList->getListItemsPtr(f));
         const Vector3* normal = asVector3(poly.faceOutNormsList->getListItemsPtr(f));
         for (int v = 0; v < poly.numVerts; ++v) {
@@ -97,6 +98,7 @@ std::string partName(int index) {
 // Where a part goes: its box's corner on the page, turned a quarter or not.
 struct Placed {
     int part;
+    int name;  // parts are named A, B, ... in the order they are printed
     bool turned;
     double x, y;  // the page position of the part's box's top-left corner
     FlatBox box;
@@ -131,7 +133,7 @@ void drawPart(const PaperNet& net, const Placed& at, NetPage* page) {
     const PaperPart& part = net.parts[at.part];
     auto add = [&](MarkKind kind, std::vector<Flat2> points, int label, int face) {
         PageMark mark{kind, toPage(at, points)};
-        mark.part = at.part, mark.label = label, mark.face = face, mark.make = part.make;
+        mark.part = at.name, mark.label = label, mark.face = face, mark.make = part.make;
         page->marks.push_back(mark);
     };
     for (size_t t = 0; t < part.triangles.size(); ++t)
@@ -143,17 +145,19 @@ void drawPart(const PaperNet& net, const Placed& at, NetPage* page) {
         Flat2 middle = {(cut.a.x + cut.b.x) / 2, (cut.a.y + cut.b.y) / 2};
         if (cut.tabShare == 0.5) {
             add(MarkKind::TabFold, {cut.a, middle}, cut.label, -1);
+            page->marks.back().half = true;
             add(MarkKind::Cut, {middle, cut.b}, cut.label, -1);
+            page->marks.back().half = true;
         } else {
             add(cut.tabShare == 1 ? MarkKind::TabFold : MarkKind::Cut, {cut.a, cut.b}, cut.label, -1);
         }
         addLabel(at, cut, &page->marks);
-        page->marks.back().part = at.part;
+        page->marks.back().part = at.name;
     }
-    std::string caption = "part " + partName(at.part);
+    std::string caption = "part " + partName(at.name);
     if (part.make > 1) caption += "  make " + std::to_string(part.make);
     PageMark mark{MarkKind::Caption, {{at.x, at.y - 1.2}}, caption, 3.5};
-    mark.part = at.part, mark.make = part.make;
+    mark.part = at.name, mark.make = part.make;
     page->marks.push_back(mark);
 }
 
@@ -191,7 +195,7 @@ std::vector<std::vector<Placed>> packParts(const PaperNet& net, const Frame& are
     for (size_t p = 0; p < net.parts.size(); ++p) {
         FlatBox box = partBox(net.parts[p]);
         bool turned = box.width() > area.width + 1e-9 || box.height() > area.height + 1e-9;
-        placed.push_back({static_cast<int>(p), turned, 0, 0, box});
+        placed.push_back({static_cast<int>(p), 0, turned, 0, 0, box});
     }
     auto height = [](const Placed& p) { return p.turned ? p.box.width() : p.box.height(); };
     auto width = [](const Placed& p) { return p.turned ? p.box.height() : p.box.width(); };
@@ -200,6 +204,7 @@ std::vector<std::vector<Placed>> packParts(const PaperNet& net, const Frame& are
     std::vector<std::vector<Placed>> pages(1);
     double x = 0, rowTop = 0, rowHeight = 0;
     for (Placed& p : placed) {
+        p.name = static_cast<int>(&p - placed.data());
         if (x > 0 && x + width(p) > area.width) x = 0, rowTop += rowHeight + gap + captionBand, rowHeight = 0;
         if (rowTop > 0 && rowTop + height(p) > area.height) pages.emplace_back(), x = rowTop = rowHeight = 0;
         p.x = margin + x, p.y = margin + headingBand + captionBand + rowTop;
