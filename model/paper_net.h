@@ -20,11 +20,14 @@ struct PaperFold {
 struct PaperCut {
     Flat2 a, b;
     int label;
-    // Whether its number marks just two sides, glued to each other: then one of them carries
-    // the tab. Otherwise every side with the number carries a tab on its first half (a to the
-    // middle); the side it meets runs the other way, so each half of a seam gets one tab.
-    bool pair = true;
-    double tabShare = 0;  // how much of the side, from a, the tab's base takes: 0, 0.5 or 1
+    // 0 or 1 where every seam of its number joins a side of colour 0 to one of colour 1: then
+    // the sides of one colour carry the tabs. -1 otherwise: every side with the number carries a
+    // tab on the same half (its first, or where that has no room on some side, its second); the
+    // side it meets runs the other way, so each half of a seam gets one tab.
+    int colour = 0;
+    // Where the tab's base runs along the side, as shares of it from a: none (0, 0), the whole
+    // (0, 1), the first half (0, 0.5) or the second (0.5, 1).
+    double tabFrom = 0, tabTo = 0;
 };
 
 struct PaperTab {

@@ -3,8 +3,6 @@
 #include <cmath>
 #include <map>
 
-#include "model/disjoint_sets.h"
-
 namespace {
 
 constexpr double sameSpot = 1e-6;  // millimetres
@@ -24,18 +22,17 @@ struct CutSide {
     int part, triangle, side;
 };
 
-// The sides a cut side glues to, joined into one set: the side across its edge where that is laid
-// on some page; otherwise the sides the model's turns carry that one onto, in the copy laid.
-// toItself: some turn makes it glue to a copy of itself.
+// Which sides glue to which: to the side across its edge where that is laid on some page;
+// otherwise to the sides the model's turns carry that one onto, in the copy laid.
 void joinGluedSides(const PaperSurface& s, const PaperLayout& layout, const RegionSymmetry& symmetry,
                     const std::vector<CutSide>& sides, const std::map<std::pair<int, int>, int>& sideAt3,
-                    DisjointSets* sets, std::vector<bool>* toItself) {
+                    std::vector<std::pair<int, int>>* glued) {
     for (size_t i = 0; i < sides.size(); ++i) {
         int t = sides[i].triangle, k = sides[i].side, u = s.across[t][k];
         if (layout.partOf[u] >= 0) {
             int j = 0;
             while (s.across[u][j] != t) ++j;
-            sets->join(static_cast<int>(i), sideAt3.at({u, j}));
+            glued->push_back({static_cast<int>(i), sideAt3.at({u, j})});
             continue;
         }
         const Vector3& p = s.points[s.triangles[t].corners[k]];
@@ -43,13 +40,42 @@ void joinGluedSides(const PaperSurface& s, const PaperLayout& layout, const Regi
         for (size_t g = 0; g < symmetry.turns.size(); ++g) {
             int image = symmetry.image[g][s.region[u]];
             int t2, k2;
+            int facing = symmetry.image[g][s.region[t]];
             if (layout.regionPart[image] < 0 ||
-                !sideAt(s, image, symmetry.turns[g].apply(p), symmetry.turns[g].apply(q), &t2, &k2))
+                !sideAt(s, image, facing, symmetry.turns[g].apply(p), symmetry.turns[g].apply(q), &t2, &k2))
                 continue;
             auto found = sideAt3.find({t2, k2});
             if (found == sideAt3.end()) continue;
-            if (found->second == static_cast<int>(i)) (*toItself)[i] = true;
-            sets->join(static_cast<int>(i), found->second);
+            glued->push_back({static_cast<int>(i), found->second});
+        }
+    }
+}
+
+// Sides that glue to each other share a number. Where every seam joins two sides of different
+// colour (no side glues to a copy of itself, no odd ring of sides), the sides get colours 0 and
+// 1; otherwise -1.
+void numberSides(const std::vector<std::pair<int, int>>& glued, std::vector<int>* label, std::vector<int>* colour,
+                 int* labels) {
+    const int count = static_cast<int>(label->size());
+    std::vector<std::vector<int>> next(count);
+    for (const auto& g : glued) next[g.first].push_back(g.second), next[g.second].push_back(g.first);
+    std::vector<int> seen(count, 0);
+    for (int start = 0; start < count; ++start) {
+        if (seen[start]) continue;
+        std::vector<int> members = {start}, colours(1, 0);
+        seen[start] = 1, (*colour)[start] = 0;
+        bool twoColours = true;
+        for (size_t m = 0; m < members.size(); ++m)
+            for (int n : next[members[m]]) {
+                if (n == members[m] || (seen[n] && (*colour)[n] == (*colour)[members[m]])) twoColours = false;
+                if (seen[n]) continue;
+                seen[n] = 1, (*colour)[n] = 1 - (*colour)[members[m]];
+                members.push_back(n);
+            }
+        ++*labels;
+        for (int m : members) {
+            (*label)[m] = *labels;
+            if (!twoColours) (*colour)[m] = -1;
         }
     }
 }
@@ -74,23 +100,14 @@ void markSides(const PaperSurface& s, const PaperLayout& layout, const RegionSym
                     net->parts[part].folds.push_back({layout.where[t][k], layout.where[t][(k + 1) % 3],
                                                       rise < 0 ? FoldKind::Mountain : FoldKind::Valley});
             }
-    DisjointSets sets(sides.size());
-    std::vector<bool> toItself(sides.size(), false);
-    joinGluedSides(s, layout, symmetry, sides, sideIndex, &sets, &toItself);
-    std::map<int, int> labelOfSet;
-    std::map<int, int> sizeOfSet;
-    std::map<int, bool> selfOfSet;
-    for (size_t i = 0; i < sides.size(); ++i) {
-        int root = sets.root(static_cast<int>(i));
-        ++sizeOfSet[root];
-        selfOfSet[root] = selfOfSet[root] || toItself[i];
-        if (!labelOfSet.count(root)) labelOfSet[root] = ++net->labels;
-    }
+    std::vector<std::pair<int, int>> glued;
+    joinGluedSides(s, layout, symmetry, sides, sideIndex, &glued);
+    std::vector<int> label(sides.size()), colour(sides.size(), -1);
+    numberSides(glued, &label, &colour, &net->labels);
     for (size_t i = 0; i < sides.size(); ++i) {
         const CutSide& c = sides[i];
-        int root = sets.root(static_cast<int>(i));
-        PaperCut cut = {layout.where[c.triangle][c.side], layout.where[c.triangle][(c.side + 1) % 3], labelOfSet[root]};
-        cut.pair = sizeOfSet[root] == 2 && !selfOfSet[root];
+        PaperCut cut = {layout.where[c.triangle][c.side], layout.where[c.triangle][(c.side + 1) % 3], label[i]};
+        cut.colour = colour[i];
         net->parts[c.part].cuts.push_back(cut);
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Glue tabs, each the largest of a few shapes that overlaps no paper and no other tab of the part
-// it hangs from: one per pair of sides that glue together, on whichever has room; where sides
-// glue to copies of each other, a tab on the first half of each.
+// it hangs from: on the sides of one colour of each number (for two sides glued to each other, on
+// whichever has room); where sides glue to copies of themselves, a tab on the first half of each.
 #include "model/paper_net.h"
 
 // Returns the number of tabs that found no room.

@@ -60,9 +60,10 @@ RegionSymmetry regionSymmetry(const PaperSurface& s, const std::vector<RigidMoti
     return out;
 }
 
-bool sideAt(const PaperSurface& s, int r, const Vector3& p, const Vector3& q, int* triangle, int* side) {
+bool sideAt(const PaperSurface& s, int r, int facing, const Vector3& p, const Vector3& q, int* triangle, int* side) {
     for (int t : s.regionTriangles[r])
         for (int k = 0; k < 3; ++k) {
+            if (s.across[t][k] < 0 || s.region[s.across[t][k]] != facing) continue;
             const Vector3& a = s.points[s.triangles[t].corners[k]];
             const Vector3& b = s.points[s.triangles[t].corners[(k + 1) % 3]];
             bool forward = vec_dist(&a, &p) < sameSpot && vec_dist(&b, &q) < sameSpot;

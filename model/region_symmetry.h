@@ -13,5 +13,8 @@ struct RegionSymmetry {
 
 RegionSymmetry regionSymmetry(const PaperSurface& surface, const std::vector<RigidMotion>& turns);
 
-// The side of a triangle of region r whose ends lie at p and q (either way round), or false.
-bool sideAt(const PaperSurface& surface, int r, const Vector3& p, const Vector3& q, int* triangle, int* side);
+// The side of a triangle of region r whose ends lie at p and q (either way round) with a triangle
+// of region facing across it (where more than two sheets meet along an edge, a region may have
+// two sides there), or false.
+bool sideAt(const PaperSurface& surface, int r, int facing, const Vector3& p, const Vector3& q, int* triangle,
+            int* side);

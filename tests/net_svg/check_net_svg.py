@@ -137,9 +137,9 @@ def sides_of(pages):
         while halves:
             (a, b), kind, make, half = halves.pop(0)
             kinds = [kind]
-            for other in halves if half and kind == "tabfold" else []:  # its other half, the cut one
+            for other in halves if half else []:  # the side's other half
                 (c, d), other_kind, _, other_half = other
-                if other_half and other_kind == "cut" and math.dist(b, c) < TOL:
+                if other_half and other_kind != kind and math.dist(b, c) < TOL:
                     halves.remove(other)
                     b, kinds = d, kinds + [other_kind]
                     break
@@ -165,32 +165,37 @@ def check_labels(pages, errors, what):
         once = all(s["make"] == 1 for s in group)
         if once and len(group) != 2:
             errors.append(f"{what}: number {label} on {len(group)} sides of parts made once")
-        if sum(s["make"] for s in group) % 2:
+        if len(group) == 1 and not once:
+            errors.append(f"{what}: number {label} on one side only: no side of the net glues to its copies")
+        elif sum(s["make"] for s in group) % 2:
             errors.append(f"{what}: number {label}: its sides' copies do not pair up")
         if texts.get(label, 0) != len(group):
             errors.append(f"{what}: number {label} written {texts.get(label, 0)} times for {len(group)} sides")
-        check_label_tabs(label, group, tabs.get(label, []), errors, what)
+        if len(group) > 1 or once:
+            check_label_tabs(label, group, tabs.get(label, []), errors, what)
 
 
 def check_label_tabs(label, group, tabs, errors, what):
-    """One tab on one of two sides glued to each other, or a half tab on every side."""
+    """Whole tabs on some sides, as many copies of them as of the sides without (each seam has a
+    tab on one of its sides), or a half tab on every side, all on the same half."""
     full = [s for s in group if s["kinds"] == ["tabfold"]]
     half = [s for s in group if s["kinds"] == ["tabfold", "cut"]]
-    length = math.dist(group[0]["a"], group[0]["b"])
-    if len(full) == 1 and not half and len(group) == 2:
-        want = [(full[0]["page"], full[0]["a"], full[0]["b"])]
-    elif len(half) == len(group) and not full:
+    second = [s for s in group if s["kinds"] == ["cut", "tabfold"]]
+    bare = [s for s in group if s["kinds"] == ["cut"]]
+    if full and not half and sum(s["make"] for s in full) == sum(s["make"] for s in bare):
+        want = [(s["page"], s["a"], s["b"]) for s in full]
+    elif len(half) == len(group):
         want = [(s["page"], s["a"], ((s["a"][0] + s["b"][0]) / 2, (s["a"][1] + s["b"][1]) / 2)) for s in half]
+    elif len(second) == len(group):
+        want = [(s["page"], ((s["a"][0] + s["b"][0]) / 2, (s["a"][1] + s["b"][1]) / 2), s["b"]) for s in second]
     else:
-        errors.append(f"{what}: number {label}: {len(full)} full and {len(half)} half tabs on {len(group)} sides")
+        errors.append(f"{what}: number {label}: {len(full)} whole and {len(half)} half tabs on {len(group)} sides")
         return
     bases = [(n, t[0], t[1]) for n, t in tabs]
     if len(bases) != len(want) or any(
             not any(n == m and math.dist(a, c) < TOL and math.dist(b, d) < TOL for m, c, d in bases)
             for n, a, b in want):
         errors.append(f"{what}: number {label}: tabs do not sit on their fold lines")
-    if length < 0:
-        errors.append(f"{what}: number {label} has no length")
 
 
 def read_off(text):

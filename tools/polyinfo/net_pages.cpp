@@ -143,16 +143,17 @@ void drawPart(const PaperNet& net, const Placed& at, NetPage* page) {
         add(fold.kind == FoldKind::Mountain ? MarkKind::Mountain : MarkKind::Valley, {fold.a, fold.b}, 0, -1);
     for (const PaperCut& cut : part.cuts) {
         Flat2 middle = {(cut.a.x + cut.b.x) / 2, (cut.a.y + cut.b.y) / 2};
-        if (cut.tabShare == 0.5) {
-            add(MarkKind::TabFold, {cut.a, middle}, cut.label, -1);
+        if (cut.tabTo - cut.tabFrom == 0.5) {  // a half tab: its half a fold, the other half cut
+            bool first = cut.tabFrom == 0;
+            add(first ? MarkKind::TabFold : MarkKind::Cut, {cut.a, middle}, cut.label, -1);
             page->marks.back().half = true;
-            add(MarkKind::Cut, {middle, cut.b}, cut.label, -1);
+            add(first ? MarkKind::Cut : MarkKind::TabFold, {middle, cut.b}, cut.label, -1);
             page->marks.back().half = true;
         } else {
-            add(cut.tabShare == 1 ? MarkKind::TabFold : MarkKind::Cut, {cut.a, cut.b}, cut.label, -1);
+            add(cut.tabTo == 1 ? MarkKind::TabFold : MarkKind::Cut, {cut.a, cut.b}, cut.label, -1);
         }
         addLabel(at, cut, &page->marks);
-        page->marks.back().part = at.name;
+        page->marks.back().part = at.name, page->marks.back().make = part.make;
     }
     std::string caption = "part " + partName(at.name);
     if (part.make > 1) caption += "  make " + std::to_string(part.make);
