@@ -22,6 +22,23 @@ struct CutSide {
     int part, triangle, side;
 };
 
+// A side whose edge is cut in two in the copy laid glues to both pieces.
+void joinAlong(const PaperSurface& s, const PaperLayout& layout, const RegionSymmetry& symmetry, int i, int t, int k,
+               const std::map<std::pair<int, int>, int>& sideAt3, std::vector<std::pair<int, int>>* glued) {
+    int u = s.across[t][k];
+    const Vector3& p = s.points[s.triangles[t].corners[k]];
+    const Vector3& q = s.points[s.triangles[t].corners[(k + 1) % 3]];
+    for (size_t g = 0; g < symmetry.turns.size(); ++g) {
+        int image = symmetry.image[g][s.region[u]];
+        if (layout.regionPart[image] < 0) continue;
+        int facing = symmetry.image[g][s.region[t]];
+        for (const auto& side : sidesAlong(s, image, facing, symmetry.turns[g].apply(p), symmetry.turns[g].apply(q))) {
+            auto found = sideAt3.find(side);
+            if (found != sideAt3.end()) glued->push_back({i, found->second});
+        }
+    }
+}
+
 // Which sides glue to which: to the side across its edge where that is laid on some page;
 // otherwise to the sides the model's turns carry that one onto, in the copy laid.
 void joinGluedSides(const PaperSurface& s, const PaperLayout& layout, const RegionSymmetry& symmetry,
@@ -37,6 +54,7 @@ void joinGluedSides(const PaperSurface& s, const PaperLayout& layout, const Regi
         }
         const Vector3& p = s.points[s.triangles[t].corners[k]];
         const Vector3& q = s.points[s.triangles[t].corners[(k + 1) % 3]];
+        size_t before = glued->size();
         for (size_t g = 0; g < symmetry.turns.size(); ++g) {
             int image = symmetry.image[g][s.region[u]];
             int t2, k2;
@@ -48,6 +66,7 @@ void joinGluedSides(const PaperSurface& s, const PaperLayout& layout, const Regi
             if (found == sideAt3.end()) continue;
             glued->push_back({static_cast<int>(i), found->second});
         }
+        if (glued->size() == before) joinAlong(s, layout, symmetry, static_cast<int>(i), t, k, sideAt3, glued);
     }
 }
 

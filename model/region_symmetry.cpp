@@ -75,3 +75,30 @@ bool sideAt(const PaperSurface& s, int r, int facing, const Vector3& p, const Ve
         }
     return false;
 }
+
+namespace {
+
+bool onSegment(const Vector3& x, const Vector3& p, const Vector3& q) {
+    Vector3 along, off;
+    sub_vec(&q, &p, &along);
+    sub_vec(&x, &p, &off);
+    double length2 = vec_length2(&along), t = dot_vec(&off, &along) / length2;
+    Vector3 foot;
+    scale_vec(t, &along, &foot);
+    return t > -1e-9 && t < 1 + 1e-9 && vec_dist(&foot, &off) < sameSpot;
+}
+
+}  // namespace
+
+std::vector<std::pair<int, int>> sidesAlong(const PaperSurface& s, int r, int facing, const Vector3& p,
+                                            const Vector3& q) {
+    std::vector<std::pair<int, int>> out;
+    for (int t : s.regionTriangles[r])
+        for (int k = 0; k < 3; ++k) {
+            if (s.across[t][k] < 0 || s.region[s.across[t][k]] != facing) continue;
+            if (onSegment(s.points[s.triangles[t].corners[k]], p, q) &&
+                onSegment(s.points[s.triangles[t].corners[(k + 1) % 3]], p, q))
+                out.push_back({t, k});
+        }
+    return out;
+}

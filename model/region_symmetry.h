@@ -18,3 +18,9 @@ RegionSymmetry regionSymmetry(const PaperSurface& surface, const std::vector<Rig
 // two sides there), or false.
 bool sideAt(const PaperSurface& surface, int r, int facing, const Vector3& p, const Vector3& q, int* triangle,
             int* side);
+
+// The sides of triangles of region r, with a triangle of region facing across, that lie along the
+// segment p-q (where a copy of the surface has a corner more on an edge than another: the edge
+// is then two sides there).
+std::vector<std::pair<int, int>> sidesAlong(const PaperSurface& surface, int r, int facing, const Vector3& p,
+                                            const Vector3& q);

@@ -160,19 +160,24 @@ def check_labels(pages, errors, what):
             tabs.setdefault(int(e.get("data-label")), []).append((n, points_of(e)))
     for label, group in sides.items():
         lengths = [math.dist(s["a"], s["b"]) for s in group]
-        if max(lengths) - min(lengths) > TOL:
-            errors.append(f"{what}: number {label} on sides of {min(lengths):.3f} and {max(lengths):.3f} mm")
         once = all(s["make"] == 1 for s in group)
+        tabbed = sum(s["make"] * math.dist(s["a"], s["b"]) for s in group if s["kinds"] == ["tabfold"])
+        bare = sum(s["make"] * math.dist(s["a"], s["b"]) for s in group if s["kinds"] == ["cut"])
+        # sides of one number are of one length; in parts made several times, an edge that a copy
+        # has cut in two at a corner glues to both pieces: the tabbed sides' copies then run as
+        # long as the others'
+        if max(lengths) - min(lengths) > TOL and (once or abs(tabbed - bare) > TOL * sum(s["make"] for s in group)):
+            errors.append(f"{what}: number {label} on sides of {min(lengths):.3f} and {max(lengths):.3f} mm")
         if once and len(group) != 2:
             errors.append(f"{what}: number {label} on {len(group)} sides of parts made once")
-        if len(group) == 1 and not once:
-            errors.append(f"{what}: number {label} on one side only: no side of the net glues to its copies")
+        # a side alone with its number glues to the same side of another copy: a half tab each
+        if len(group) == 1 and not once and group[0]["kinds"] not in (["tabfold", "cut"], ["cut", "tabfold"]):
+            errors.append(f"{what}: number {label} on one side only, with no half tab: it glues to no side")
         elif sum(s["make"] for s in group) % 2:
             errors.append(f"{what}: number {label}: its sides' copies do not pair up")
         if texts.get(label, 0) != len(group):
             errors.append(f"{what}: number {label} written {texts.get(label, 0)} times for {len(group)} sides")
-        if len(group) > 1 or once:
-            check_label_tabs(label, group, tabs.get(label, []), errors, what)
+        check_label_tabs(label, group, tabs.get(label, []), errors, what)
 
 
 def check_label_tabs(label, group, tabs, errors, what):
@@ -182,7 +187,9 @@ def check_label_tabs(label, group, tabs, errors, what):
     half = [s for s in group if s["kinds"] == ["tabfold", "cut"]]
     second = [s for s in group if s["kinds"] == ["cut", "tabfold"]]
     bare = [s for s in group if s["kinds"] == ["cut"]]
-    if full and not half and sum(s["make"] for s in full) == sum(s["make"] for s in bare):
+    seams = sum(s["make"] for s in full) == sum(s["make"] for s in bare)
+    if full and not half and (seams or abs(sum(s["make"] * math.dist(s["a"], s["b"]) for s in full) -
+                                         sum(s["make"] * math.dist(s["a"], s["b"]) for s in bare)) < TOL * sum(s["make"] for s in group)):
         want = [(s["page"], s["a"], s["b"]) for s in full]
     elif len(half) == len(group):
         want = [(s["page"], s["a"], ((s["a"][0] + s["b"][0]) / 2, (s["a"][1] + s["b"][1]) / 2)) for s in half]
