@@ -118,13 +118,21 @@ std::vector<Flat2> toPage(const Placed& at, const std::vector<Flat2>& points) {
 
 double pageAngle(Flat2 a, Flat2 b) { return std::atan2(b.y - a.y, b.x - a.x) * 180 / M_PI; }
 
+// A number that reads as another number upside down (6 and 9, 16 and 91, ...) gets a dot after it.
+std::string numberText(int label) {
+    std::string text = std::to_string(label);
+    bool turnsReadable = text.find_first_not_of("01689") == std::string::npos;
+    bool turnsDifferent = text.find_first_of("69") != std::string::npos;
+    return turnsReadable && turnsDifferent ? text + "." : text;
+}
+
 void addLabel(const Placed& at, const PaperCut& cut, std::vector<PageMark>* marks) {
     Flat2 a = toPage(at, cut.a), b = toPage(at, cut.b);
     double length = flatDistance(a, b), size = std::clamp(0.3 * length, 0.8, 3.0);
     // The paper lies on the left of a-b on the part, which on the page (y down) is the right.
     double ux = (b.x - a.x) / length, uy = (b.y - a.y) / length, lift = 0.35 * size;
     Flat2 spot = {(a.x + b.x) / 2 - uy * lift, (a.y + b.y) / 2 + ux * lift};
-    PageMark mark{MarkKind::Label, {spot}, std::to_string(cut.label), size, pageAngle(b, a)};
+    PageMark mark{MarkKind::Label, {spot}, numberText(cut.label), size, pageAngle(b, a)};
     mark.label = cut.label;
     marks->push_back(mark);
 }
