@@ -27,7 +27,8 @@ struct SolidMesh {
     std::vector<Vector3> points;
     std::vector<SolidTriangle> triangles;
     std::vector<int> faceKinds;  // by face index, from the faces given
-    // Sides of the cut pieces whose surroundings could not be matched up; 0 for a sound result.
+    // Sides of cut pieces that no other piece meets: the rims of sheets that close nothing, so 0
+    // for faces that close up as a polyhedron's do.
     int unmatchedEdges = 0;
 };
 

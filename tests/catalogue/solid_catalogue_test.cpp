@@ -1,5 +1,5 @@
 // The solids of all 109 models judged by checks of their own: the mesh is closed, faces
-// outwards and is welded without slivers; rays from outside cross it in and out by turns and
+// outwards and is welded without degenerate triangles; rays from outside cross it in and out by turns and
 // first meet it where they first meet a filled face of the model; convex models keep their
 // volume; faces alike under the model's symmetry show alike areas.
 #include <gtest/gtest.h>
@@ -63,7 +63,7 @@ double smallestAngle(const Vector3& a, const Vector3& b, const Vector3& c) {
     return least;
 }
 
-TEST(SolidCatalogue, ClosedOutwardWeldedAndWithoutSlivers) {
+TEST(SolidCatalogue, ClosedOutwardWeldedWithoutDegenerateTriangles) {
     for (const SolidCase& c : solidCases()) {
         SCOPED_TRACE(nameOf(c));
         const SolidMesh& mesh = c.mesh;
@@ -91,7 +91,7 @@ TEST(SolidCatalogue, ClosedOutwardWeldedAndWithoutSlivers) {
         for (const SolidTriangle& t : mesh.triangles)
             least = std::min(
                 least, smallestAngle(mesh.points[t.corners[0]], mesh.points[t.corners[1]], mesh.points[t.corners[2]]));
-        EXPECT_GT(least, 0.01) << "degrees";
+        EXPECT_GT(least, 0.1) << "degrees";
     }
 }
 

@@ -143,4 +143,28 @@ TEST(SolidSurface, GreatDodecahedronIsAnIcosahedronWithDimples) {
     expectClosedAndOriented(mesh);
 }
 
+// A cube whose top is given as two overlapping rectangles in one plane: the top is filled where
+// either is, once, and the solid is the cube.
+TEST(SolidSurface, FacesSharingAPlaneFillItTogether) {
+    std::vector<SolidFace> faces = {face({{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}}),
+                                    face({{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}}),
+                                    face({{1, 0, 0}, {1, 1, 0}, {1, 1, 1}, {1, 0, 1}}),
+                                    face({{1, 1, 0}, {0, 1, 0}, {0, 1, 1}, {1, 1, 1}}),
+                                    face({{0, 1, 0}, {0, 0, 0}, {0, 0, 1}, {0, 1, 1}}),
+                                    face({{0, 0, 1}, {0.7, 0, 1}, {0.7, 1, 1}, {0, 1, 1}}, 2),
+                                    face({{0.3, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0.3, 1, 1}}, 2)};
+    for (SolidFace& f : faces)
+        for (Vector3& p : f.outline) p = Vector3{p.x - 0.5, p.y - 0.5, p.z - 0.5};
+    SolidMesh mesh = buildSolid(faces);
+    SolidMeasures m = measureSolid(mesh);
+    EXPECT_NEAR(m.volume, 1, 1e-12);
+    EXPECT_NEAR(m.area, 6, 1e-12);
+    EXPECT_EQ(m.pieces, 1);
+    expectClosedAndOriented(mesh);
+    double top = 0;
+    for (const SolidTriangle& t : mesh.triangles)
+        if (mesh.faceKinds[t.face] == 2) top += triangleArea(mesh, t);
+    EXPECT_NEAR(top, 1, 1e-12);
+}
+
 }  // namespace
