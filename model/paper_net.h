@@ -20,6 +20,7 @@ struct PaperFold {
 struct PaperCut {
     Flat2 a, b;
     int label;
+    Flat2 inner = {0, 0};  // the centre of its triangle, on the paper
     // 0 or 1 where every seam of its number joins a side of colour 0 to one of colour 1: then
     // the sides of one colour carry the tabs. -1 otherwise: every side with the number carries a
     // tab on the same half (its first, or where that has no room on some side, its second); the

@@ -127,6 +127,8 @@ void markSides(const PaperSurface& s, const PaperLayout& layout, const RegionSym
         const CutSide& c = sides[i];
         PaperCut cut = {layout.where[c.triangle][c.side], layout.where[c.triangle][(c.side + 1) % 3], label[i]};
         cut.colour = colour[i];
+        const FlatTriangle& laid = layout.where[c.triangle];
+        cut.inner = {(laid[0].x + laid[1].x + laid[2].x) / 3, (laid[0].y + laid[1].y + laid[2].y) / 3};
         net->parts[c.part].cuts.push_back(cut);
     }
 }

@@ -103,6 +103,7 @@ def check_page(page, paper, errors, what):
             if boxes_meet(boxes[a], boxes[b]):
                 errors.append(f"{what}: parts {a} and {b} meet")
     check_tabs_free(page, errors, what)
+    check_numbers_on_paper(page, errors, what)
 
 
 def check_tabs_free(page, errors, what):
@@ -178,6 +179,24 @@ def check_labels(pages, errors, what):
         if texts.get(label, 0) != len(group):
             errors.append(f"{what}: number {label} written {texts.get(label, 0)} times for {len(group)} sides")
         check_label_tabs(label, group, tabs.get(label, []), errors, what)
+
+
+def inside(p, triangle, slack=TOL):
+    turns = [(b[0] - a[0]) * (p[1] - a[1]) - (b[1] - a[1]) * (p[0] - a[0])
+             for a, b in zip(triangle, triangle[1:] + triangle[:1])]
+    size = max(math.dist(a, b) for a, b in zip(triangle, triangle[1:] + triangle[:1]))
+    return all(t >= -slack * size for t in turns) or all(t <= slack * size for t in turns)
+
+
+def check_numbers_on_paper(page, errors, what):
+    """Every number stands on the paper of its part, not on a tab or beside the part."""
+    papers = {}
+    for e in page.papers:
+        papers.setdefault(e.get("data-part"), []).append(points_of(e))
+    off = [t.get("data-label") for t in page.texts if t.get("class") == "label" and not any(
+        inside((float(t.get("x")), float(t.get("y"))), tri) for tri in papers.get(t.get("data-part"), []))]
+    if off:
+        errors.append(f"{what}: {len(off)} numbers off the paper, e.g. {off[:5]}")
 
 
 def check_label_tabs(label, group, tabs, errors, what):

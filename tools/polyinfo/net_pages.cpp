@@ -130,10 +130,12 @@ void addLabel(const Placed& at, const PaperCut& cut, std::vector<PageMark>* mark
     Flat2 a = toPage(at, cut.a), b = toPage(at, cut.b);
     double length = flatDistance(a, b), size = std::clamp(0.3 * length, 0.8, 3.0);
     // The paper lies on the left of a-b, on the page as on the part (the page only turns the y
-    // axis round to run down). The number stands on a line along a-b just inside the paper,
-    // its letters upright towards the paper.
-    double ux = (b.x - a.x) / length, uy = (b.y - a.y) / length, lift = 0.35 * size;
-    Flat2 spot = {(a.x + b.x) / 2 + uy * lift, (a.y + b.y) / 2 - ux * lift};
+    // axis round to run down). The number runs along a-b just inside the paper, its letters
+    // upright towards the paper.
+    // It stands towards the centre of the side's triangle, so on paper however thin that is.
+    Flat2 middle = {(a.x + b.x) / 2, (a.y + b.y) / 2}, centre = toPage(at, cut.inner);
+    double reach = flatDistance(middle, centre), t = std::min(0.35 * size, 0.8 * reach) / reach;
+    Flat2 spot = {middle.x + t * (centre.x - middle.x), middle.y + t * (centre.y - middle.y)};
     PageMark mark{MarkKind::Label, {spot}, numberText(cut.label), size, pageAngle(a, b)};
     mark.label = cut.label;
     marks->push_back(mark);
