@@ -7,7 +7,8 @@ carrying its number; a key on every page; the paper's area (each part times its 
 the solid's surface area (the README's solid table; for convex models also the sum of the regular
 faces). Convex models are folded back: every face of the net is carried onto a face of the
 model (from `polyinfo --off`) through its folds, each model face met once, and the two sides of
-every number land on one edge of the model. Then the PDF (page count, true size) and refusals.
+every number land on one edge of the model. Every number stands on its part's paper. Then the PDF
+(page count, true size, one file per model for `all`) and refusals.
 
 usage: check_net_svg.py POLYINFO DATA_DIR CATALOGUE_TSV README
 """
@@ -459,6 +460,16 @@ def check_pdf(polyinfo, data_dir, pages_of_cube, errors):
         errors.append(f"--net-pdf 6: status {r.returncode}, {pages} pages for {pages_of_cube}, box {box and box.groups()}")
 
 
+def check_pdf_catalogue(polyinfo, data_dir, rows, errors):
+    with tempfile.TemporaryDirectory() as out:
+        r = run(polyinfo, data_dir, "--net-pdf", "all", out, "--tabs")
+        names = sorted(os.listdir(out))
+        want = [f"pol{int(row['number']):03d}.pdf" for row in rows]
+        bad = [n for n in names if not open(os.path.join(out, n), "rb").read(5) == b"%PDF-"]
+        if r.returncode or names != want or bad:
+            errors.append(f"--net-pdf all: status {r.returncode}, {len(names)} files, not PDF: {bad[:5]}")
+
+
 def check_refusals(polyinfo, data_dir, errors):
     for args, named in [(["--net-svg", "0"], "--net-svg"), (["--net-pdf", "110"], "--net-pdf"),
                         (["--net-svg", "6", "--edge-mm", "-3"], "--edge-mm"),
@@ -495,6 +506,7 @@ def main():
                 if row["number"] == "6" and paper == "A4":
                     cube_pages = count
     check_pdf(polyinfo, data_dir, cube_pages, errors)
+    check_pdf_catalogue(polyinfo, data_dir, rows, errors)
     check_refusals(polyinfo, data_dir, errors)
     for e in errors[:60]:
         print(e)
