@@ -442,6 +442,8 @@ def check_model(row, pages, paper, off_text, solid_area, errors):
         if abs(paper_area - regular_area(row["faces_by_type"])) > 2e-3 * paper_area:
             errors.append(f"{what}: paper {paper_area:.5f} edge squares, faces {regular_area(row['faces_by_type']):.5f}")
         fold_back(pages, off_text, edge_mm, errors, what)
+        if any(e.get("class") == "valley" for p in pages for e in p.lines):
+            errors.append(f"{what}: a valley fold on a convex model")
     return len(pages)
 
 
