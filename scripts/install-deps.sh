@@ -10,6 +10,7 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick
   clang-14 libclang-rt-14-dev clang-format
   admesh openscad
+  libcairo2-dev
 )
 
 missing=()

@@ -1,137 +1,516 @@
-"""Reads back what `polyinfo DIR --net-svg N` writes, for every model, with Python's own XML
-parser: one polygon per face whose data-face/data-parent make the unfolding tree, each child
-hinged to its parent by a dashed fold that is a side of both and lying beyond it, every line the stated edge length,
-everything on the A4 page; with --tabs one tab per cut edge; bad arguments refused.
+"""Reads back the paper-model pages `polyinfo DIR --net-svg all OUT --tabs` writes, for every
+model, with Python's own XML parser, and checks what a builder relies on: every mark of a part on
+the page inside the margins and no two parts' boxes meeting; no tab overlapping paper or another
+tab; every tab's base a fold line of its side; sides with one number of equal length, exactly two
+of them where the parts are made once, each seam's copies glued in pairs otherwise, every side
+carrying its number; a key on every page; the paper's area (each part times its copies) equal to
+the solid's surface area (the README's solid table; for convex models also the sum of the regular
+faces). Convex models are folded back: every face of the net is carried onto a face of the
+model (from `polyinfo --off`) through its folds, each model face met once, and the two sides of
+every number land on one edge of the model. Every number stands on its part's paper. Then the PDF
+(page count, true size, one file per model for `all`) and refusals.
 
-usage: check_net_svg.py POLYINFO DATA_DIR CATALOGUE_TSV
+usage: check_net_svg.py POLYINFO DATA_DIR CATALOGUE_TSV README
 """
 import csv
 import math
+import os
+import re
 import subprocess
 import sys
+import tempfile
 import xml.etree.ElementTree as ET
 
 NS = "{http://www.w3.org/2000/svg}"
 TOL = 0.01  # millimetres: the file's three decimals, with room
+MARGIN = 10
+PAPERS = {"A4": (210, 297), "Letter": (215.9, 279.4)}
 
 
 def run(polyinfo, data_dir, *args):
-    return subprocess.run([polyinfo, data_dir, *args], capture_output=True, text=True)
+    return subprocess.run([polyinfo, data_dir, *args], capture_output=True)
 
 
-def points_of(polygon):
-    return [tuple(float(v) for v in p.split(",")) for p in polygon.get("points").split()]
-
-
-def shared_points(a, b):
-    return [p for p in a if any(math.dist(p, q) < TOL for q in b)]
-
-
-def side(a, b, p):
-    return (b[0] - a[0]) * (p[1] - a[1]) - (b[1] - a[1]) * (p[0] - a[0])
-
-
-def centre(points):
-    return (sum(p[0] for p in points) / len(points), sum(p[1] for p in points) / len(points))
+def points_of(element):
+    return [tuple(float(v) for v in p.split(",")) for p in element.get("points").split()]
 
 
 def line_ends(line):
     return (float(line.get("x1")), float(line.get("y1"))), (float(line.get("x2")), float(line.get("y2")))
 
 
-def check_tree(faces, parents, polygons, folds, errors, what):
-    """parents[f], polygons[f]: outline points, folds[f]: the ends of the fold line of face f."""
-    if parents.get(0) != -1 or 0 in folds:
-        errors.append(f"{what}: face 0 has parent {parents.get(0)} or a fold")
-    for f in range(1, faces):
-        p, seen = f, set()
-        while p > 0 and p not in seen:
-            seen.add(p)
-            p = parents[p]
-        if p != 0 or f not in folds:
-            errors.append(f"{what}: face {f} does not hang from face 0 by a fold")
-            continue
-        a, b = folds[f]
-        if len(shared_points([a, b], polygons[f])) != 2 or len(shared_points([a, b], polygons[parents[f]])) != 2:
-            errors.append(f"{what}: the fold of face {f} is not a side of it and of its parent")
-        own, theirs = side(a, b, centre(polygons[f])), side(a, b, centre(polygons[parents[f]]))
-        if not own * theirs < 0:
-            errors.append(f"{what}: face {f} lies on its parent's side of their hinge")
+def area(poly):
+    return abs(sum(a[0] * b[1] - b[0] * a[1] for a, b in zip(poly, poly[1:] + poly[:1]))) / 2
 
 
-def check_page(root, row, tabs, errors):
-    what = f"model {row['number']}" + (" with tabs" if tabs else "")
-    faces, edges = int(row["F"]), int(row["E"])
-    if root.tag != NS + "svg" or root.get("viewBox") != "0 0 210 297" or root.get("width") != "210mm":
-        errors.append(f"{what}: not an A4 page in millimetres")
-    polygons = root.findall(f".//{NS}polygon")
-    numbered = {int(p.get("data-face")): p for p in polygons if p.get("data-face") is not None}
-    if len(polygons) != faces or sorted(numbered) != list(range(faces)):
-        errors.append(f"{what}: {len(polygons)} polygons for {faces} faces")
+def overlap(a, b, slack=TOL):
+    """Convex polygons sharing more than their boundaries (separating axis test)."""
+    for poly in (a, b):
+        for p, q in zip(poly, poly[1:] + poly[:1]):
+            ax, ay = q[1] - p[1], p[0] - q[0]
+            length = math.hypot(ax, ay)
+            if length < 1e-9:
+                continue
+            pa = [(x * ax + y * ay) / length for x, y in a]
+            pb = [(x * ax + y * ay) / length for x, y in b]
+            if max(pa) - slack <= min(pb) or max(pb) - slack <= min(pa):
+                return False
+    return True
+
+
+def box(points):
+    xs, ys = [p[0] for p in points], [p[1] for p in points]
+    return min(xs), min(ys), max(xs), max(ys)
+
+
+def boxes_meet(a, b, slack=TOL):
+    return a[0] < b[2] - slack and b[0] < a[2] - slack and a[1] < b[3] - slack and b[1] < a[3] - slack
+
+
+class Page:
+    def __init__(self, root):
+        self.root = root
+        self.heading = "".join(root.find(f"{NS}text[@class='heading']").itertext())
+        self.papers = [e for e in root.findall(f"{NS}polygon") if e.get("class") == "paper"]
+        self.tabs = [e for e in root.findall(f"{NS}polygon") if e.get("class") == "tab" and e.get("data-part")]
+        self.lines = [e for e in root.findall(f"{NS}line") if e.get("data-part")]
+        self.texts = root.findall(f"{NS}text")
+
+
+def check_page(page, paper, errors, what):
+    width, height = PAPERS[paper]
+    root = page.root
+    if root.get("viewBox") != f"0 0 {width:g} {height:g}" or root.get("width") != f"{width:g}mm":
+        errors.append(f"{what}: not a {paper} page in millimetres")
+    key_lines = {e.get("class") for e in root.findall(f"{NS}line") if not e.get("data-part")}
+    key_words = " ".join("".join(t.itertext()) for t in page.texts if t.get("class") == "key")
+    key_tab = [e for e in root.findall(f"{NS}polygon") if e.get("class") == "tab" and not e.get("data-part")]
+    if not {"cut", "mountain", "valley"} <= key_lines or not key_tab or not all(
+            w in key_words for w in ("cut", "mountain fold", "valley fold", "glue")):
+        errors.append(f"{what}: the key lacks a line or a word ({sorted(key_lines)}, {key_words!r})")
+    parts = {}
+    for e in page.papers + page.tabs:
+        parts.setdefault(e.get("data-part"), []).extend(points_of(e))
+    for e in page.lines:
+        parts.setdefault(e.get("data-part"), []).extend(line_ends(e))
+    for part, pts in parts.items():
+        left, top, right, bottom = box(pts)
+        if left < MARGIN - TOL or top < MARGIN - TOL or right > width - MARGIN + TOL or bottom > height - MARGIN + TOL:
+            errors.append(f"{what}: part {part} runs off the printable page ({left:.1f} {top:.1f} {right:.1f} {bottom:.1f})")
+    boxes = {part: box(pts) for part, pts in parts.items()}
+    names = sorted(boxes)
+    for i, a in enumerate(names):
+        for b in names[i + 1:]:
+            if boxes_meet(boxes[a], boxes[b]):
+                errors.append(f"{what}: parts {a} and {b} meet")
+    check_tabs_free(page, errors, what)
+    check_numbers_on_paper(page, errors, what)
+
+
+def check_tabs_free(page, errors, what):
+    papers = [(points_of(e), e.get("data-part")) for e in page.papers]
+    paper_boxes = [box(p) for p, _ in papers]
+    tabs = [points_of(e) for e in page.tabs]
+    tab_boxes = [box(t) for t in tabs]
+    bad = 0
+    for i, tab in enumerate(tabs):
+        for p, (poly, _) in enumerate(papers):
+            if boxes_meet(tab_boxes[i], paper_boxes[p]) and overlap(tab, poly):
+                bad += 1
+        for j in range(i + 1, len(tabs)):
+            if boxes_meet(tab_boxes[i], tab_boxes[j]) and overlap(tab, tabs[j]):
+                bad += 1
+    if bad:
+        errors.append(f"{what}: {bad} overlaps of a tab with paper or another tab")
+
+
+def sides_of(pages):
+    """The sides of cut edges by number: (part, make, a, b, tabfold halves), halves joined."""
+    pieces = {}
+    for n, page in enumerate(pages):
+        for e in page.lines:
+            if e.get("class") in ("cut", "tabfold"):
+                key = (n, e.get("data-part"), int(e.get("data-label")))
+                pieces.setdefault(key, []).append((line_ends(e), e.get("class"), int(e.get("data-make")),
+                                                   e.get("data-half") == "1"))
+    sides = {}
+    for (n, part, label), lines in pieces.items():
+        halves = list(lines)
+        while halves:
+            (a, b), kind, make, half = halves.pop(0)
+            kinds = [kind]
+            for other in halves if half else []:  # the side's other half
+                (c, d), other_kind, _, other_half = other
+                if other_half and other_kind != kind and math.dist(b, c) < TOL:
+                    halves.remove(other)
+                    b, kinds = d, kinds + [other_kind]
+                    break
+            sides.setdefault(label, []).append({"page": n, "part": part, "make": make, "a": a, "b": b, "kinds": kinds})
+    return sides
+
+
+def check_labels(pages, errors, what):
+    sides = sides_of(pages)
+    texts = {}
+    for page in pages:
+        for t in page.texts:
+            if t.get("class") == "label":
+                texts[int(t.get("data-label"))] = texts.get(int(t.get("data-label")), 0) + 1
+    tabs = {}
+    for n, page in enumerate(pages):
+        for e in page.tabs:
+            tabs.setdefault(int(e.get("data-label")), []).append((n, points_of(e)))
+    for label, group in sides.items():
+        lengths = [math.dist(s["a"], s["b"]) for s in group]
+        once = all(s["make"] == 1 for s in group)
+        tabbed = sum(s["make"] * math.dist(s["a"], s["b"]) for s in group if s["kinds"] == ["tabfold"])
+        bare = sum(s["make"] * math.dist(s["a"], s["b"]) for s in group if s["kinds"] == ["cut"])
+        # sides of one number are of one length; in parts made several times, an edge that a copy
+        # has cut in two at a corner glues to both pieces: the tabbed sides' copies then run as
+        # long as the others'
+        if max(lengths) - min(lengths) > TOL and (once or abs(tabbed - bare) > TOL * sum(s["make"] for s in group)):
+            errors.append(f"{what}: number {label} on sides of {min(lengths):.3f} and {max(lengths):.3f} mm")
+        if once and len(group) != 2:
+            errors.append(f"{what}: number {label} on {len(group)} sides of parts made once")
+        # a side alone with its number glues to the same side of another copy: a half tab each
+        if len(group) == 1 and not once and group[0]["kinds"] not in (["tabfold", "cut"], ["cut", "tabfold"]):
+            errors.append(f"{what}: number {label} on one side only, with no half tab: it glues to no side")
+        elif sum(s["make"] for s in group) % 2:
+            errors.append(f"{what}: number {label}: its sides' copies do not pair up")
+        if texts.get(label, 0) != len(group):
+            errors.append(f"{what}: number {label} written {texts.get(label, 0)} times for {len(group)} sides")
+        check_label_tabs(label, group, tabs.get(label, []), errors, what)
+
+
+def inside(p, triangle, slack=TOL):
+    turns = [(b[0] - a[0]) * (p[1] - a[1]) - (b[1] - a[1]) * (p[0] - a[0])
+             for a, b in zip(triangle, triangle[1:] + triangle[:1])]
+    size = max(math.dist(a, b) for a, b in zip(triangle, triangle[1:] + triangle[:1]))
+    return all(t >= -slack * size for t in turns) or all(t <= slack * size for t in turns)
+
+
+def check_numbers_on_paper(page, errors, what):
+    """Every number stands on the paper of its part, not on a tab or beside the part."""
+    papers = {}
+    for e in page.papers:
+        papers.setdefault(e.get("data-part"), []).append(points_of(e))
+    off = [t.get("data-label") for t in page.texts if t.get("class") == "label" and not any(
+        inside((float(t.get("x")), float(t.get("y"))), tri) for tri in papers.get(t.get("data-part"), []))]
+    if off:
+        errors.append(f"{what}: {len(off)} numbers off the paper, e.g. {off[:5]}")
+
+
+def check_label_tabs(label, group, tabs, errors, what):
+    """Whole tabs on some sides, as many copies of them as of the sides without (each seam has a
+    tab on one of its sides), or a half tab on every side, all on the same half."""
+    full = [s for s in group if s["kinds"] == ["tabfold"]]
+    half = [s for s in group if s["kinds"] == ["tabfold", "cut"]]
+    second = [s for s in group if s["kinds"] == ["cut", "tabfold"]]
+    bare = [s for s in group if s["kinds"] == ["cut"]]
+    seams = sum(s["make"] for s in full) == sum(s["make"] for s in bare)
+    if full and not half and (seams or abs(sum(s["make"] * math.dist(s["a"], s["b"]) for s in full) -
+                                         sum(s["make"] * math.dist(s["a"], s["b"]) for s in bare)) < TOL * sum(s["make"] for s in group)):
+        want = [(s["page"], s["a"], s["b"]) for s in full]
+    elif len(half) == len(group):
+        want = [(s["page"], s["a"], ((s["a"][0] + s["b"][0]) / 2, (s["a"][1] + s["b"][1]) / 2)) for s in half]
+    elif len(second) == len(group):
+        want = [(s["page"], ((s["a"][0] + s["b"][0]) / 2, (s["a"][1] + s["b"][1]) / 2), s["b"]) for s in second]
+    else:
+        errors.append(f"{what}: number {label}: {len(full)} whole and {len(half)} half tabs on {len(group)} sides")
         return
-    parents = {f: int(p.get("data-parent")) for f, p in numbered.items()}
-    outlines = {f: points_of(p) for f, p in numbered.items()}
-    label = "".join(root.find(f"{NS}text").itertext())
-    if not label.startswith(row["number"] + " ") or row["name"].upper() not in label.upper():
-        errors.append(f"{what}: label {label!r}")
-    edge_mm = float(label.split("edge ")[1].split(" mm")[0])
-    lines = root.findall(f".//{NS}line")
-    folds = [l for l in lines if l.get("class") == "fold"]
-    cuts = [l for l in lines if l.get("class") == "cut"]
-    if len(folds) != faces - 1 or len(cuts) != 2 * edges - 2 * (faces - 1):
-        errors.append(f"{what}: {len(folds)} folds and {len(cuts)} cut sides")
-    check_tree(faces, parents, outlines, {int(l.get("data-face")): line_ends(l) for l in folds}, errors, what)
-    if any(not l.get("stroke-dasharray") for l in folds) or any(l.get("stroke-dasharray") for l in cuts):
-        errors.append(f"{what}: folds not dashed or cuts dashed")
-    everything = [q for pts in outlines.values() for q in pts]
-    for l in lines:
-        a, b = line_ends(l)
-        everything += [a, b]
-        if abs(math.dist(a, b) - edge_mm) > TOL:
-            errors.append(f"{what}: a line {math.dist(a, b):.3f} mm long, edge {edge_mm} mm")
-            break
-    tab_lines = root.findall(f".//{NS}polyline")
-    for t in tab_lines:
-        everything += points_of(t)
-    if len(tab_lines) != (edges - (faces - 1) if tabs else 0):
-        errors.append(f"{what}: {len(tab_lines)} tabs")
-    if any(not (0 <= x <= 210 and 0 <= y <= 297) for x, y in everything):
-        errors.append(f"{what}: off the page")
-    return edge_mm
+    bases = [(n, t[0], t[1]) for n, t in tabs]
+    if len(bases) != len(want) or any(
+            not any(n == m and math.dist(a, c) < TOL and math.dist(b, d) < TOL for m, c, d in bases)
+            for n, a, b in want):
+        errors.append(f"{what}: number {label}: tabs do not sit on their fold lines")
+
+
+def read_off(text):
+    words = text.split()
+    v, f = int(words[1]), int(words[2])
+    at = 4
+    verts = []
+    for _ in range(v):
+        verts.append(tuple(float(x) for x in words[at:at + 3]))
+        at += 3
+    faces = []
+    for _ in range(f):
+        n = int(words[at])
+        faces.append([int(x) for x in words[at + 1:at + 1 + n]])
+        at += 1 + n
+    return verts, faces
+
+
+def sub(a, b):
+    return tuple(x - y for x, y in zip(a, b))
+
+
+def dot(a, b):
+    return sum(x * y for x, y in zip(a, b))
+
+
+def cross(a, b):
+    return (a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0])
+
+
+def is_convex(verts, faces):
+    for face in faces:
+        c = [sum(verts[i][k] for i in face) / len(face) for k in range(3)]
+        if math.hypot(*c) < 1e-9:
+            return False  # through the centre
+        for v in verts:
+            if dot(sub(v, c), c) > 1e-9:
+                return False
+    return True
+
+
+def model_faces_anticlockwise(verts, faces):
+    """Each face's corners anticlockwise seen from outside (the model centred on the origin)."""
+    out = []
+    for face in faces:
+        c = [sum(verts[i][k] for i in face) / len(face) for k in range(3)]
+        n = cross(sub(verts[face[1]], verts[face[0]]), sub(verts[face[2]], verts[face[1]]))
+        out.append(face if dot(n, c) > 0 else face[::-1])
+    return out
+
+
+def paper_faces(pages):
+    """By (page, part, face): its corners on the paper, anticlockwise seen from the printed side."""
+    corners = {}
+    for n, page in enumerate(pages):
+        for e in page.papers:
+            key = (n, e.get("data-part"), int(e.get("data-face")))
+            for x, y in points_of(e):
+                p = (x, -y)  # the page runs downwards; the model's outside looks up at us
+                if not any(math.dist(p, q) < TOL for q in corners.setdefault(key, [])):
+                    corners[key].append(p)
+    faces = {}
+    for key, pts in corners.items():
+        cx, cy = sum(p[0] for p in pts) / len(pts), sum(p[1] for p in pts) / len(pts)
+        faces[key] = sorted(pts, key=lambda p: math.atan2(p[1] - cy, p[0] - cx))
+    return faces
+
+
+def fold_back(pages, off_text, edge_mm, errors, what):
+    """Carries each part's faces onto the model's faces across the folds, from one face of
+    the part matched in every way to a model face, and checks the model comes out whole: each
+    model face met once and the two sides of every number on one model edge. A part after the
+    first is taken where its numbers meet those already placed."""
+    verts, faces = read_off(off_text)
+    faces = model_faces_anticlockwise(verts, faces)
+    scale = edge_mm / math.dist(verts[faces[0][0]], verts[faces[0][1]])
+    flat = paper_faces(pages)
+    by_part = {}
+    for key in flat:
+        by_part.setdefault(key[:2], []).append(key)
+    edge_faces = {}
+    for f, face in enumerate(faces):
+        for a, b in zip(face, face[1:] + face[:1]):
+            edge_faces[(a, b)] = f
+    sides = sides_of(pages)
+    used, edge_of_label = set(), {}
+    todo = sorted(by_part)
+    while todo:
+        part = next((p for p in todo if any(s["page"] == p[0] and s["part"] == p[1] and label in edge_of_label
+                                            for label, group in sides.items() for s in group)), todo[0])
+        todo.remove(part)
+        found = None
+        for f, face in enumerate(faces):
+            for turn in range(len(face)) if len(face) == len(flat[by_part[part][0]]) and f not in used else []:
+                match = carry(by_part[part][0], f, turn, by_part[part], flat, faces, edge_faces, verts, scale, used)
+                edges = match and edges_of_sides(part, match[1], sides)
+                if edges is not None and all(edge_of_label.get(l, e) == e for l, e in edges):
+                    found = match
+                    break
+            if found:
+                break
+        if not found:
+            errors.append(f"{what}: part {part[1]} does not fold onto the model")
+            return
+        used |= set(found[0].values())
+        for label, edge in edges:
+            if edge_of_label.setdefault(label, edge) != edge:
+                errors.append(f"{what}: the sides numbered {label} fold onto different edges")
+    if len(used) != len(faces):
+        errors.append(f"{what}: the net folds onto {len(used)} of the model's {len(faces)} faces")
+    for label in sides:
+        if label not in edge_of_label:
+            errors.append(f"{what}: number {label} lands on no edge")
+
+
+def edges_of_sides(part, corner_maps, sides):
+    """(number, model edge) for the sides of this part, or None where a side's end is no corner."""
+    corner = {}
+    for key, cmap in corner_maps.items():
+        for p, v in cmap.items():
+            corner[(round(p[0], 1), round(p[1], 1))] = v
+    out = []
+    for label, group in sides.items():
+        for s in group:
+            if (s["page"], s["part"]) != part:
+                continue
+            ends = frozenset(corner.get((round(p[0], 1), round(-p[1], 1))) for p in (s["a"], s["b"]))
+            if None in ends:
+                return None
+            out.append((label, ends))
+    # within the part, the two sides of one number land on one edge
+    mine = {}
+    for label, e in out:
+        if mine.setdefault(label, e) != e:
+            return None
+    return out
+
+
+def carry(first, f0, turn, keys, flat, faces, edge_faces, verts, scale, used):
+    """Matches face `first` to model face f0 turned by `turn`, then every face of the part
+    reached through a shared side; None unless all match, in shape and at each shared corner."""
+    placed = {first: f0}
+    corner_maps = {first: {flat[first][k]: faces[f0][(k + turn) % len(faces[f0])] for k in range(len(flat[first]))}}
+    todo = [first]
+    while todo:
+        key = todo.pop()
+        poly, cmap = flat[key], corner_maps[key]
+        for other in keys:
+            if other in placed:
+                continue
+            shared = [p for p in flat[other] if any(math.dist(p, q) < TOL for q in poly)]
+            if len(shared) != 2:
+                continue
+            mapped = [next(v for q, v in cmap.items() if math.dist(q, p) < TOL) for p in shared]
+            opp = flat[other]
+            # the other face runs the shared side the opposite way: find its start in its own order
+            k = next(i for i in range(len(opp)) if math.dist(opp[i], shared[0]) < TOL)
+            nxt = opp[(k + 1) % len(opp)]
+            a, b = (mapped[0], mapped[1]) if math.dist(nxt, shared[1]) < TOL else (mapped[1], mapped[0])
+            start_paper = shared[0] if math.dist(nxt, shared[1]) < TOL else shared[1]
+            g = edge_faces.get((a, b))
+            if g is None or len(faces[g]) != len(opp) or g in placed.values() or g in used:
+                return None
+            s = next(i for i in range(len(opp)) if math.dist(opp[i], start_paper) < TOL)
+            m = faces[g].index(a)
+            corner_maps[other] = {opp[(s + i) % len(opp)]: faces[g][(m + i) % len(opp)] for i in range(len(opp))}
+            placed[other] = g
+            todo.append(other)
+    if len(placed) != len(keys):
+        return None
+    for key, cmap in corner_maps.items():  # the paper face is the model face at print size
+        items = list(cmap.items())
+        for i in range(len(items)):
+            for j in range(i + 1, len(items)):
+                if abs(math.dist(items[i][0], items[j][0]) - scale * math.dist(verts[items[i][1]], verts[items[j][1]])) > 0.02:
+                    return None
+    return placed, corner_maps
+
+
+def regular_area(faces_by_type):
+    total = 0
+    for item in faces_by_type.split():
+        count, shape = item.split("x{")
+        n = int(shape.rstrip("}"))
+        total += int(count) * n / 4 / math.tan(math.pi / n)
+    return total
+
+
+def solid_areas(readme):
+    text = open(readme).read().split("<!-- solid table begins -->")[1].split("<!-- solid table ends -->")[0]
+    areas = {}
+    for line in text.strip().splitlines()[2:]:
+        cells = [c.strip() for c in line.strip("|").split("|")]
+        if len(cells) > 4:
+            areas[int(cells[0])] = float(cells[4])
+    return areas
+
+
+def check_model(row, pages, paper, off_text, solid_area, errors):
+    what = f"model {row['number']} ({paper})"
+    headings = [re.match(r"(\d+) (.*), edge ([\d.]+) mm, page (\d+) of (\d+)$", p.heading) for p in pages]
+    if not all(headings) or any(h.group(1) != row["number"] or h.group(2).upper() != row["name"].upper()
+                                or int(h.group(4)) != n + 1 or int(h.group(5)) != len(pages)
+                                for n, h in enumerate(headings)):
+        errors.append(f"{what}: headings {[p.heading for p in pages]}")
+        return
+    edge_mm = float(headings[0].group(3))
+    for n, page in enumerate(pages):
+        check_page(page, paper, errors, f"{what} page {n + 1}")
+    check_labels(pages, errors, what)
+    verts, faces = read_off(off_text)
+    a = math.dist(verts[faces[0][0]], verts[faces[0][1]])
+    paper_area = sum(area(points_of(e)) * int(e.get("data-make")) for p in pages for e in p.papers) / edge_mm ** 2
+    if abs(paper_area - solid_area / a ** 2) > 2e-3 * paper_area:
+        errors.append(f"{what}: paper {paper_area:.5f}, solid {solid_area / a ** 2:.5f} edge squares")
+    if "/" not in row["faces_by_type"] and is_convex(verts, faces):
+        if abs(paper_area - regular_area(row["faces_by_type"])) > 2e-3 * paper_area:
+            errors.append(f"{what}: paper {paper_area:.5f} edge squares, faces {regular_area(row['faces_by_type']):.5f}")
+        fold_back(pages, off_text, edge_mm, errors, what)
+        if any(e.get("class") == "valley" for p in pages for e in p.lines):
+            errors.append(f"{what}: a valley fold on a convex model")
+    return len(pages)
+
+
+def read_pages(folder, number):
+    names = sorted((f for f in os.listdir(folder) if f.startswith(f"pol{int(number):03d}-p")),
+                   key=lambda f: int(f.split("-p")[1].split(".")[0]))
+    return [Page(ET.parse(os.path.join(folder, f)).getroot()) for f in names]
+
+
+def check_pdf(polyinfo, data_dir, pages_of_cube, errors):
+    r = run(polyinfo, data_dir, "--net-pdf", "6", "--tabs")
+    pages = len(re.findall(rb"/Type\s*/Page\b", r.stdout))
+    box = re.search(rb"/MediaBox\s*\[\s*0 0 ([\d.]+) ([\d.]+)", r.stdout)
+    if r.returncode or not r.stdout.startswith(b"%PDF") or pages != pages_of_cube or not box or \
+            abs(float(box.group(1)) - 210 * 72 / 25.4) > 0.1 or abs(float(box.group(2)) - 297 * 72 / 25.4) > 0.1:
+        errors.append(f"--net-pdf 6: status {r.returncode}, {pages} pages for {pages_of_cube}, box {box and box.groups()}")
+
+
+def check_pdf_catalogue(polyinfo, data_dir, rows, errors):
+    with tempfile.TemporaryDirectory() as out:
+        r = run(polyinfo, data_dir, "--net-pdf", "all", out, "--tabs")
+        names = sorted(os.listdir(out))
+        want = [f"pol{int(row['number']):03d}.pdf" for row in rows]
+        bad = [n for n in names if not open(os.path.join(out, n), "rb").read(5) == b"%PDF-"]
+        if r.returncode or names != want or bad:
+            errors.append(f"--net-pdf all: status {r.returncode}, {len(names)} files, not PDF: {bad[:5]}")
 
 
 def check_refusals(polyinfo, data_dir, errors):
-    for args, named in [(["--net-svg", "0"], "--net-svg"), (["--net-svg", "110"], "--net-svg"),
-                        (["--net-svg", "cube"], "--net-svg"), (["--net-svg", "6", "--edge-mm", "-3"], "--edge-mm"),
-                        (["--net-svg", "6", "--edge-mm", "wide"], "--edge-mm"),
-                        (["--net-svg", "6", "--edge-mm", "400"], "--edge-mm")]:
+    for args, named in [(["--net-svg", "0"], "--net-svg"), (["--net-pdf", "110"], "--net-pdf"),
+                        (["--net-svg", "6", "--edge-mm", "-3"], "--edge-mm"),
+                        (["--net-svg", "6", "--edge-mm", "400"], "--net-svg"),
+                        (["--net-svg", "6", "--paper", "A3"], "--paper"),
+                        (["--net-svg", "6", "--page", "0"], "--page"),
+                        (["--net-svg", "6", "--page", "9"], "--net-svg"),
+                        (["--off", "6", "--paper", "A4"], "--paper")]:
         r = run(polyinfo, data_dir, *args)
-        if r.returncode == 0 or r.stdout or named not in r.stderr:
-            errors.append(f"{args}: status {r.returncode}, {len(r.stdout)} bytes out, message {r.stderr[:80]!r}")
+        if r.returncode == 0 or r.stdout or named.encode() not in r.stderr:
+            errors.append(f"{args}: status {r.returncode}, {len(r.stdout)} bytes out, message {r.stderr[:100]!r}")
 
 
 def main():
-    polyinfo, data_dir, table = sys.argv[1:4]
+    polyinfo, data_dir, table, readme = sys.argv[1:5]
     with open(table, newline="") as f:
         rows = list(csv.DictReader(f, delimiter="\t"))
     assert len(rows) == 109, len(rows)
+    areas = solid_areas(readme)
     errors = []
-    for row in rows:
-        for tabs in (False, True):
-            r = run(polyinfo, data_dir, "--net-svg", row["number"], *(["--tabs"] if tabs else []))
-            if r.returncode != 0:
-                errors.append(f"model {row['number']}: status {r.returncode}: {r.stderr[-200:]}")
-                continue
-            largest = check_page(ET.fromstring(r.stdout), row, tabs, errors)
-            if tabs or largest is None:
-                continue
-            # A smaller asked edge length is the one printed.
-            asked = round(largest * 0.6, 2)
-            r = run(polyinfo, data_dir, "--net-svg", row["number"], "--edge-mm", str(asked))
-            if r.returncode != 0 or check_page(ET.fromstring(r.stdout), row, False, errors) != asked:
-                errors.append(f"model {row['number']}: --edge-mm {asked} not printed as asked")
+    offs = {row["number"]: run(polyinfo, data_dir, "--off", row["number"]).stdout.decode() for row in rows}
+    cube_pages = 0
+    for paper, extra in (("A4", []), ("Letter", ["--edge-mm", "55"])):
+        with tempfile.TemporaryDirectory() as out:
+            r = run(polyinfo, data_dir, "--net-svg", "all", out, "--tabs", "--paper", paper, *extra)
+            if r.returncode != 0 or b"skipped" in r.stderr:
+                errors.append(f"--net-svg all ({paper}): status {r.returncode}: {r.stderr[-300:]!r}")
+            for row in rows:
+                pages = read_pages(out, row["number"])
+                if not pages:
+                    errors.append(f"model {row['number']} ({paper}): no pages")
+                    continue
+                count = check_model(row, pages, paper, offs[row["number"]], areas[int(row["number"])], errors)
+                if row["number"] == "6" and paper == "A4":
+                    cube_pages = count
+    check_pdf(polyinfo, data_dir, cube_pages, errors)
+    check_pdf_catalogue(polyinfo, data_dir, rows, errors)
     check_refusals(polyinfo, data_dir, errors)
-    for e in errors[:40]:
+    for e in errors[:60]:
         print(e)
     print(f"{len(errors)} faults")
     sys.exit(1 if errors else 0)

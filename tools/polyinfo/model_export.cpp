@@ -50,6 +50,26 @@ bool makeFolder(const std::string& dir) {
     return false;
 }
 
+// The model's file, or for a format written a page to a file, polNNN-p1.svg, polNNN-p2.svg, ...
+// (text holds the first page).
+bool writeModelFiles(UniformPoly& poly, const Request& request, const std::string& text) {
+    char name[40];
+    if (!request.format->pageCount) {
+        std::snprintf(name, sizeof name, "/pol%03d.%s", poly.polyNumber, request.format->extension);
+        return writeFile(request.outDir + name, text);
+    }
+    std::string why;
+    const int pages = request.format->pageCount(poly, request, &why);
+    Request one = request;
+    for (one.net.page = 1; one.net.page <= pages; ++one.net.page) {
+        std::string page = text;
+        if (one.net.page > 1 && !render(poly, one, &page, &why)) return false;
+        std::snprintf(name, sizeof name, "/pol%03d-p%d.%s", poly.polyNumber, one.net.page, request.format->extension);
+        if (!writeFile(request.outDir + name, page)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int exportModel(PolyCatalogue& catalogue, const Request& request) {
@@ -82,9 +102,7 @@ int exportCatalogue(PolyCatalogue& catalogue, const Request& request) {
             ++skipped;
             continue;
         }
-        char name[32];
-        std::snprintf(name, sizeof name, "/pol%03d.%s", poly.polyNumber, request.format->extension);
-        if (!writeFile(request.outDir + name, text)) return 1;
+        if (!writeModelFiles(poly, request, text)) return 1;
     }
     if (skipped == 0 || request.allowSkips) return 0;
     std::fprintf(stderr, "polyinfo: %d of %d models skipped (--allow-skips accepts that)\n", skipped,

@@ -1,17 +1,13 @@
 #pragma once
-// The flat net of a model as a printable SVG page (A4, millimetres).
+// One page of a paper net as an SVG document in millimetres. Every mark carries its class (paper,
+// tab, cut, tabfold, mountain, valley, label, caption, heading, key) and, where it has them, its
+// part (data-part), the copies to make (data-make), the model's face (data-face) and the number
+// of its cut edge (data-label); a side split at its middle into the tab's half and the rest has
+// data-half on both lines.
 #include <cstdio>
+
+#include "net_pages.h"
 
 class UniformPoly;
 
-struct NetSvgOptions {
-    bool tabs = false;  // a glue tab on one side of every cut edge
-    double edgeMm = 0;  // the printed length of an edge; 0: the largest that fits the page
-};
-
-// The largest edge length, in millimetres, at which the model's net (with its tabs, if asked)
-// fits the printable area of the page.
-double largestNetEdgeMm(const UniformPoly& poly, const NetSvgOptions& options);
-
-// Writes the page; false, having written nothing, when options.edgeMm is more than fits.
-bool writeNetSvg(const UniformPoly& poly, int modelNumber, const NetSvgOptions& options, std::FILE* out);
+void writeNetSvgPage(const UniformPoly& poly, const NetPage& page, std::FILE* out);

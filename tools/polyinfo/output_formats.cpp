@@ -6,6 +6,7 @@
 #include "model/stl_writer.h"
 #include "model/style_meshes.h"
 #include "model/uniform_poly.h"
+#include "net_pdf_writer.h"
 #include "net_svg_writer.h"
 #include "off_writer.h"
 
@@ -78,22 +79,56 @@ bool writeMaterials(UniformPoly& poly, const Request&, FILE* out, std::string*) 
     return true;
 }
 
+// The pages of the last model asked for, kept while its pages are written one by one.
+const std::vector<NetPage>& pagesOf(UniformPoly& poly, const Request& request, std::string* why) {
+    static int model = 0;
+    static NetOptions options;
+    static std::vector<NetPage> pages;
+    static std::string problem;
+    const NetOptions& asked = request.net;
+    if (model != poly.polyNumber || options.tabs != asked.tabs || options.edgeMm != asked.edgeMm ||
+        options.paper != asked.paper) {
+        model = poly.polyNumber, options = asked, problem.clear();
+        pages = netPages(poly, asked, &problem);
+    }
+    *why = problem;
+    return pages;
+}
+
+int countNetPages(UniformPoly& poly, const Request& request, std::string* why) {
+    return static_cast<int>(pagesOf(poly, request, why).size());
+}
+
 bool writeNetPage(UniformPoly& poly, const Request& request, FILE* out, std::string* why) {
-    if (writeNetSvg(poly, poly.polyNumber, request.net, out)) return true;
-    char text[160];
-    std::snprintf(text, sizeof text, "does not fit an A4 page with --edge-mm %g; at most %.3f mm fits",
-                  request.net.edgeMm, largestNetEdgeMm(poly, request.net));
-    *why = text;
-    return false;
+    const std::vector<NetPage>& pages = pagesOf(poly, request, why);
+    if (pages.empty()) return false;
+    if (request.net.page > static_cast<int>(pages.size())) {
+        *why = "has " + std::to_string(pages.size()) + " page(s), no page " + std::to_string(request.net.page);
+        return false;
+    }
+    writeNetSvgPage(poly, pages[request.net.page - 1], out);
+    return true;
+}
+
+bool writeNetDocument(UniformPoly& poly, const Request& request, FILE* out, std::string* why) {
+    const std::vector<NetPage>& pages = pagesOf(poly, request, why);
+    std::string bytes;
+    if (pages.empty() || !writeNetPdf(poly, pages, &bytes, why)) return false;
+    std::fwrite(bytes.data(), 1, bytes.size(), out);
+    return true;
 }
 
 }  // namespace
 
 const std::vector<OutputFormat>& outputFormats() {
     static const std::vector<OutputFormat> formats = {
-        {"--off", "off", Variant::Solid, writeOffFile},     {"--obj", "obj", Variant::Solid, writeObjFile},
-        {"--dual-off", "off", Variant::Dual, writeOffFile}, {"--net-svg", "svg", Variant::Solid, writeNetPage},
-        {"--stl", "stl", Variant::Solid, writeStlFile},     {"--mtl", "mtl", Variant::Solid, writeMaterials},
+        {"--off", "off", Variant::Solid, writeOffFile},
+        {"--obj", "obj", Variant::Solid, writeObjFile},
+        {"--dual-off", "off", Variant::Dual, writeOffFile},
+        {"--net-svg", "svg", Variant::Solid, writeNetPage, countNetPages},
+        {"--stl", "stl", Variant::Solid, writeStlFile},
+        {"--mtl", "mtl", Variant::Solid, writeMaterials},
+        {"--net-pdf", "pdf", Variant::Solid, writeNetDocument},
     };
     return formats;
 }

@@ -15,6 +15,9 @@ struct OutputFormat {
     Variant impliedVariant;  // a format that always writes one variant (--dual-off); else Solid
     // Writes model poly as the request asks; false with why set when it has nothing to write.
     bool (*write)(UniformPoly& poly, const Request& request, FILE* out, std::string* why);
+    // A format written a page to a file (the net's SVG pages): how many pages the model takes,
+    // 0 with why set when it has none; null for one file per model.
+    int (*pageCount)(UniformPoly& poly, const Request& request, std::string* why) = nullptr;
 };
 
 const std::vector<OutputFormat>& outputFormats();

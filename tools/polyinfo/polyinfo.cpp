@@ -4,8 +4,11 @@
 //   --dual                              the dual instead (finite duals only)
 //   --truncate A, --morph A             the truncation or the morph towards the dual at A (0..1)
 // polyinfo [DIR] --dual-off N           the same as --off N --dual
-// polyinfo [DIR] --net-svg N            the flat net of model N as an A4 SVG page (or all OUTDIR)
+// polyinfo [DIR] --net-svg N            a page of the paper model of N as SVG (all OUTDIR: every
+//                                       page of every model, pol001-p1.svg, ...)
+// polyinfo [DIR] --net-pdf N            all its pages as one PDF (all OUTDIR: pol001.pdf, ...)
 //   --tabs, --edge-mm L                 glue tabs on the cut edges; every edge L millimetres long
+//   --paper A4|Letter, --page P         the paper size (A4); which page --net-svg N writes (1)
 // polyinfo [DIR] --stl N                the solid of model N (its surface seen from outside) as
 //   --size-mm D                         binary STL, D millimetres across its largest extent (80)
 // polyinfo [DIR] --obj N --solid        the same surface as OBJ, grouped by face type, using
@@ -34,7 +37,8 @@ namespace {
 void printUsage(FILE* out) {
     std::fprintf(out,
                  "usage: polyinfo [DIR] [--off | --obj] (N | all OUTDIR) [--dual | --truncate A | --morph A]\n"
-                 "       polyinfo [DIR] --net-svg (N | all OUTDIR) [--tabs] [--edge-mm L]\n"
+                 "       polyinfo [DIR] (--net-svg | --net-pdf) (N | all OUTDIR) [--tabs] [--edge-mm L] [--paper "
+                 "A4|Letter] [--page P]\n"
                  "       polyinfo [DIR] --stl (N | all OUTDIR) [--size-mm D]\n"
                  "       polyinfo [DIR] --obj (N | all OUTDIR) --solid, --mtl (N | all OUTDIR)\n"
                  "       polyinfo [DIR] --solid-table\n"

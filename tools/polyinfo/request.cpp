@@ -1,5 +1,7 @@
 #include "request.h"
 
+#include <strings.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -91,6 +93,25 @@ std::string setHelp(const char*, const char*, Request* request) {
     return "";
 }
 
+std::string setPaper(const char* option, const char* value, Request* request) {
+    request->netOption = option;
+    for (const PaperSize& paper : paperSizes)
+        if (strcasecmp(value, paper.name) == 0) {
+            request->net.paper = &paper;
+            return "";
+        }
+    return std::string(option) + ": " + quoted(value) + " is not a paper size (A4 or Letter)";
+}
+
+std::string setPage(const char* option, const char* value, Request* request) {
+    int page = 0;
+    if (!readWholeNumber(value, 1, 9999, page))
+        return std::string(option) + ": " + quoted(value) + " is not a page number";
+    request->net.page = page;
+    request->netOption = option;
+    return "";
+}
+
 std::string setSolidTable(const char*, const char*, Request* request) {
     request->solidTable = true;
     return "";
@@ -120,6 +141,8 @@ const OptionRow optionRows[] = {
     {"--allow-skips", nullptr, setAllowSkips},
     {"--help", nullptr, setHelp},
     {"-h", nullptr, setHelp},
+    {"--paper", "the paper size (A4 or Letter)", setPaper},
+    {"--page", "the page number", setPage},
     {"--size-mm", "the size in millimetres", setSize},
     {"--solid", nullptr, setSolidObj},
 };
@@ -128,7 +151,7 @@ bool asksFor(const Request& request, const char* option) {
     return request.format && request.format->option == std::string(option);
 }
 
-bool asksForNet(const Request& request) { return asksFor(request, "--net-svg"); }
+bool asksForNet(const Request& request) { return asksFor(request, "--net-svg") || asksFor(request, "--net-pdf"); }
 
 std::string parseOption(const OptionRow& row, int argc, char** argv, int& a, Request* request) {
     if (!row.valueName) return row.set(row.option, nullptr, request);
@@ -173,7 +196,8 @@ std::string parseRequest(int argc, char** argv, Request* request) {
         return std::string(request->variantOption) + ": needs an output (--off N or --obj N)";
     if (asksForNet(*request) && request->variant != Variant::Solid)
         return std::string(request->variantOption) + ": the net is the solid's only";
-    if (request->netOption && !asksForNet(*request)) return std::string(request->netOption) + ": needs --net-svg";
+    if (request->netOption && !asksForNet(*request))
+        return std::string(request->netOption) + ": needs --net-svg or --net-pdf";
     if (asksFor(*request, "--mtl") && request->variant != Variant::Solid)
         return std::string(request->variantOption) + ": --mtl gives the materials of the model's own solid only";
     if (asksFor(*request, "--stl") && request->variant != Variant::Solid)

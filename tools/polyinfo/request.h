@@ -3,7 +3,7 @@
 // target (a model number, or "all" and a folder), and the options that shape the geometry.
 #include <string>
 
-#include "net_svg_writer.h"
+#include "net_pages.h"
 
 struct OutputFormat;
 
@@ -18,8 +18,8 @@ struct Request {
     Variant variant = Variant::Solid;
     double amount = 0;                 // of the truncation or the morph
     const char* variantOption = "";    // the option that chose the variant, for messages
-    NetSvgOptions net;                 // the page of --net-svg
-    const char* netOption = nullptr;   // --tabs or --edge-mm when given
+    NetOptions net;                    // the pages of --net-svg and --net-pdf
+    const char* netOption = nullptr;   // --tabs, --edge-mm, --paper or --page when given
     bool solidTable = false;           // --solid-table: the table of the solids instead
     double sizeMm = 80;                // the largest extent of an STL solid
     const char* sizeOption = nullptr;  // --size-mm when given

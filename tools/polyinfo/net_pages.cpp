@@ -1,0 +1,258 @@
+#include "net_pages.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "model/paper_net.h"
+#include "model/paper_surface.h"
+#include "model/rotation_group.h"
+#include "model/solid_surface.h"
+#include "model/uniform_poly.h"
+
+const PaperSize paperSizes[2] = {{"A4", 210, 297}, {"Letter", 215.9, 279.4}};
+
+namespace {
+
+const double margin = 10, headingBand = 8, keyBand = 9, captionBand = 5, gap = 4;
+const double deepestTab = 6;     // millimetres
+const double defaultSpan = 100;  // the solid's diameter when no edge length is asked
+
+struct Frame {
+    double width, height;  // the area the parts share
+};
+
+Frame partArea(const PaperSize& paper) {
+    return {paper.width - 2 * margin, paper.height - 2 * margin - headingBand - keyBand - captionBand};
+}
+
+double circumradius(const UniformPoly& poly) {
+    double far = 0;
+    for (int v = 0; v < poly.numVerts; ++v) {
+        const Vector3* p = asVector3(poly.vertCoordsList->getListItemsPtr(v));
+        far = std::max(far, vec_length(p));
+    }
+    return far;
+}
+
+// Whether every face is a plain polygon with every corner on the inner side of its plane.
+bool isConvex(const UniformPoly& poly) {
+    for (int f = 0; f < poly.numFaces; ++f) {
+        if (poly.faceTypesList->getListItemsPtr(f)[0].d != 1) return false;
+        const Vector3* centre = asVector3(poly.faceCoordsList->getListItemsPtr(f));
+        const Vector3* normal = asVector3(poly.faceOutNormsList->getListItemsPtr(f));
+        for (int v = 0; v < poly.numVerts; ++v) {
+            Vector3 d;
+            sub_vec(asVector3(poly.vertCoordsList->getListItemsPtr(v)), centre, &d);
+            if (dot_vec(&d, normal) > 1e-9 * poly.edgeLength) return false;
+        }
+    }
+    return true;
+}
+
+std::vector<Vector3> corners(const UniformPoly& poly) {
+    std::vector<Vector3> points;
+    for (int v = 0; v < poly.numVerts; ++v) points.push_back(*asVector3(poly.vertCoordsList->getListItemsPtr(v)));
+    return points;
+}
+
+// A convex model is one part where it fits; the others' parts are printed once per kind.
+PaperNet unfoldAt(const SolidMesh& solid, const UniformPoly& poly, double edgeMm, const PaperLimits& limits,
+                  bool* fits) {
+    PaperSurface surface = paperSurface(solid, edgeMm / poly.edgeLength);
+    if (isConvex(poly)) return unfoldSurface(surface, limits, nullptr, fits);
+    std::vector<RigidMotion> turns = rotationGroup(corners(poly));
+    return unfoldSurface(surface, limits, &turns, fits);
+}
+
+FlatBox partBox(const PaperPart& part) {
+    FlatBox box;
+    for (const FlatTriangle& t : part.triangles)
+        for (const Flat2& p : t) box.add(p);
+    for (const PaperTab& tab : part.tabs)
+        for (const Flat2& p : tab.outline) box.add(p);
+    return box;
+}
+
+// The edge length at which the net, left whole, fills the page; the default span's if smaller,
+// or if the net does not stay whole.
+double chosenEdge(const SolidMesh& solid, const UniformPoly& poly, const Frame& area) {
+    double spanEdge = defaultSpan / 2 / circumradius(poly) * poly.edgeLength;
+    bool fits = false;
+    PaperLimits open;
+    open.tabDepth = deepestTab * 20 / spanEdge;
+    PaperNet trial = unfoldAt(solid, poly, 20, open, &fits);
+    if (!fits || trial.parts.size() != 1) return spanEdge;
+    FlatBox box = partBox(trial.parts[0]);
+    double w = box.width() + 2 * open.tabDepth, h = box.height() + 2 * open.tabDepth;
+    double grow = std::max(std::min(area.width / w, area.height / h), std::min(area.width / h, area.height / w));
+    return std::min(spanEdge, 20 * grow * 0.999);
+}
+
+std::string partName(int index) {
+    std::string name;
+    for (int n = index + 1; n > 0; n = (n - 1) / 26) name.insert(name.begin(), static_cast<char>('A' + (n - 1) % 26));
+    return name;
+}
+
+// Where a part goes: its box's corner on the page, turned a quarter or not.
+struct Placed {
+    int part;
+    int name;  // parts are named A, B, ... in the order they are printed
+    bool turned;
+    double x, y;  // the page position of the part's box's top-left corner
+    FlatBox box;
+};
+
+Flat2 toPage(const Placed& at, Flat2 p) {
+    if (at.turned) p = {p.y, -p.x};
+    double left = at.turned ? at.box.bottom : at.box.left, top = at.turned ? -at.box.left : at.box.top;
+    return {at.x + p.x - left, at.y + top - p.y};
+}
+
+std::vector<Flat2> toPage(const Placed& at, const std::vector<Flat2>& points) {
+    std::vector<Flat2> out;
+    for (const Flat2& p : points) out.push_back(toPage(at, p));
+    return out;
+}
+
+double pageAngle(Flat2 a, Flat2 b) { return std::atan2(b.y - a.y, b.x - a.x) * 180 / M_PI; }
+
+// A number that reads as another number upside down (6 and 9, 16 and 91, ...) gets a dot after it.
+std::string numberText(int label) {
+    std::string text = std::to_string(label);
+    bool turnsReadable = text.find_first_not_of("01689") == std::string::npos;
+    bool turnsDifferent = text.find_first_of("69") != std::string::npos;
+    return turnsReadable && turnsDifferent ? text + "." : text;
+}
+
+void addLabel(const Placed& at, const PaperCut& cut, std::vector<PageMark>* marks) {
+    Flat2 a = toPage(at, cut.a), b = toPage(at, cut.b);
+    double length = flatDistance(a, b), size = std::clamp(0.3 * length, 0.8, 3.0);
+    // The paper lies on the left of a-b, on the page as on the part (the page only turns the y
+    // axis round to run down). The number runs along a-b just inside the paper, its letters
+    // upright towards the paper.
+    // It stands towards the centre of the side's triangle, so on paper however thin that is.
+    Flat2 middle = {(a.x + b.x) / 2, (a.y + b.y) / 2}, centre = toPage(at, cut.inner);
+    double reach = flatDistance(middle, centre), t = std::min(0.35 * size, 0.8 * reach) / reach;
+    Flat2 spot = {middle.x + t * (centre.x - middle.x), middle.y + t * (centre.y - middle.y)};
+    PageMark mark{MarkKind::Label, {spot}, numberText(cut.label), size, pageAngle(a, b)};
+    mark.label = cut.label;
+    marks->push_back(mark);
+}
+
+void drawPart(const PaperNet& net, const Placed& at, NetPage* page) {
+    const PaperPart& part = net.parts[at.part];
+    auto add = [&](MarkKind kind, std::vector<Flat2> points, int label, int face) {
+        PageMark mark{kind, toPage(at, points)};
+        mark.part = at.name, mark.label = label, mark.face = face, mark.make = part.make;
+        page->marks.push_back(mark);
+    };
+    for (size_t t = 0; t < part.triangles.size(); ++t)
+        add(MarkKind::Paper, {part.triangles[t].begin(), part.triangles[t].end()}, 0, part.triangleFace[t]);
+    for (const PaperTab& tab : part.tabs) add(MarkKind::Tab, tab.outline, tab.label, -1);
+    for (const PaperFold& fold : part.folds)
+        add(fold.kind == FoldKind::Mountain ? MarkKind::Mountain : MarkKind::Valley, {fold.a, fold.b}, 0, -1);
+    for (const PaperCut& cut : part.cuts) {
+        Flat2 middle = {(cut.a.x + cut.b.x) / 2, (cut.a.y + cut.b.y) / 2};
+        if (cut.tabTo - cut.tabFrom == 0.5) {  // a half tab: its half a fold, the other half cut
+            bool first = cut.tabFrom == 0;
+            add(first ? MarkKind::TabFold : MarkKind::Cut, {cut.a, middle}, cut.label, -1);
+            page->marks.back().half = true;
+            add(first ? MarkKind::Cut : MarkKind::TabFold, {middle, cut.b}, cut.label, -1);
+            page->marks.back().half = true;
+        } else {
+            add(cut.tabTo == 1 ? MarkKind::TabFold : MarkKind::Cut, {cut.a, cut.b}, cut.label, -1);
+        }
+        addLabel(at, cut, &page->marks);
+        page->marks.back().part = at.name, page->marks.back().make = part.make;
+    }
+    std::string caption = "part " + partName(at.name);
+    if (part.make > 1) caption += "  make " + std::to_string(part.make);
+    PageMark mark{MarkKind::Caption, {{at.x, at.y - 1.2}}, caption, 3.5};
+    mark.part = at.name, mark.make = part.make;
+    page->marks.push_back(mark);
+}
+
+void addHeading(const UniformPoly& poly, double edgeMm, int number, int count, NetPage* page) {
+    char text[200];
+    std::snprintf(text, sizeof text, "%d %s, edge %.3f mm, page %d of %d", poly.polyNumber, poly.name.c_str(), edgeMm,
+                  number, count);
+    page->marks.push_back({MarkKind::Heading, {{margin, margin + 4}}, text, 4});
+}
+
+// The key: a sample of each line and of a tab, named.
+void addKey(NetPage* page) {
+    double y = page->height - margin - 2, x = margin;
+    const struct {
+        MarkKind kind;
+        const char* name;
+    } samples[] = {{MarkKind::Cut, "cut"},
+                   {MarkKind::Mountain, "mountain fold"},
+                   {MarkKind::Valley, "valley fold"},
+                   {MarkKind::Tab, "glue tab (fold under)"}};
+    for (const auto& sample : samples) {
+        if (sample.kind == MarkKind::Tab)
+            page->marks.push_back({MarkKind::Tab, {{x, y}, {x + 8, y}, {x + 6.5, y - 2.5}, {x + 1.5, y - 2.5}}});
+        else
+            page->marks.push_back({sample.kind, {{x, y - 1.2}, {x + 8, y - 1.2}}});
+        page->marks.push_back({MarkKind::Key, {{x + 10, y}}, sample.name, 3});
+        x += 14 + 1.9 * std::string(sample.name).size();
+    }
+    page->marks.push_back({MarkKind::Key, {{x, y}}, "edges with the same number join", 3});
+}
+
+// Rows of parts, tallest first, a new page when the next row does not fit.
+std::vector<std::vector<Placed>> packParts(const PaperNet& net, const Frame& area) {
+    std::vector<Placed> placed;
+    for (size_t p = 0; p < net.parts.size(); ++p) {
+        FlatBox box = partBox(net.parts[p]);
+        bool turned = box.width() > area.width + 1e-9 || box.height() > area.height + 1e-9;
+        placed.push_back({static_cast<int>(p), 0, turned, 0, 0, box});
+    }
+    auto height = [](const Placed& p) { return p.turned ? p.box.width() : p.box.height(); };
+    auto width = [](const Placed& p) { return p.turned ? p.box.height() : p.box.width(); };
+    std::stable_sort(placed.begin(), placed.end(),
+                     [&](const Placed& a, const Placed& b) { return height(a) > height(b); });
+    std::vector<std::vector<Placed>> pages(1);
+    double x = 0, rowTop = 0, rowHeight = 0;
+    for (Placed& p : placed) {
+        p.name = static_cast<int>(&p - placed.data());
+        if (x > 0 && x + width(p) > area.width) x = 0, rowTop += rowHeight + gap + captionBand, rowHeight = 0;
+        if (rowTop > 0 && rowTop + height(p) > area.height) pages.emplace_back(), x = rowTop = rowHeight = 0;
+        p.x = margin + x, p.y = margin + headingBand + captionBand + rowTop;
+        x += width(p) + gap, rowHeight = std::max(rowHeight, height(p));
+        pages.back().push_back(p);
+    }
+    return pages;
+}
+
+}  // namespace
+
+std::vector<NetPage> netPages(const UniformPoly& poly, const NetOptions& options, std::string* why) {
+    const Frame area = partArea(*options.paper);
+    SolidMesh solid = modelSolid(poly);
+    double edgeMm = options.edgeMm > 0 ? options.edgeMm : chosenEdge(solid, poly, area);
+    PaperLimits limits;
+    limits.width = area.width, limits.height = area.height;
+    limits.tabDepth = options.tabs ? std::min(deepestTab, 0.3 * edgeMm) : 0;
+    bool fits = false;
+    PaperNet net = unfoldAt(solid, poly, edgeMm, limits, &fits);
+    if (!fits) {
+        char text[160];
+        std::snprintf(text, sizeof text, "has a face larger than the page (%s) at an edge of %g mm",
+                      options.paper->name, edgeMm);
+        *why = text;
+        return {};
+    }
+    std::vector<std::vector<Placed>> rows = packParts(net, area);
+    std::vector<NetPage> pages;
+    for (size_t n = 0; n < rows.size(); ++n) {
+        NetPage page{options.paper->width, options.paper->height, {}};
+        addHeading(poly, edgeMm, static_cast<int>(n + 1), static_cast<int>(rows.size()), &page);
+        for (const Placed& at : rows[n]) drawPart(net, at, &page);
+        addKey(&page);
+        pages.push_back(page);
+    }
+    return pages;
+}
