@@ -32,18 +32,17 @@ while [ $# -gt 0 ]; do
 done
 [ ${#targets[@]} -gt 0 ] || targets=(poly_file tga command_line)
 
-model_sources() {
-  ls "$root"/model/*.cpp | grep -v '/model_arena.cpp$'
-  echo "$root/base/fatal_error.cpp" "$root/base/report_log.cpp"
-}
+# Every target links the whole of base/ (no window there), so that a helper a reader starts to
+# use is never missing here.
+base_sources() { ls "$root"/base/*.cpp; }
 
 sources_of() {
   case $1 in
-    poly_file) model_sources ;;
-    tga) echo "$root/textures/tga/tga_file.cpp" "$root/base/fatal_error.cpp" "$root/base/report_log.cpp" ;;
-    command_line) echo "$root/base/command_line.cpp" "$root/base/long_options.cpp" "$root/base/start_options.cpp" "$root/base/globals.cpp" \
-                       "$root/base/fatal_error.cpp" "$root/base/report_log.cpp" ;;
+    poly_file) ls "$root"/model/*.cpp | grep -v '/model_arena.cpp$' ;;
+    tga) echo "$root/textures/tga/tga_file.cpp" ;;
+    command_line) ;;
   esac
+  base_sources
 }
 
 build() {
