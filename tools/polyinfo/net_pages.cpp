@@ -15,6 +15,7 @@ const PaperSize paperSizes[2] = {{"A4", 210, 297}, {"Letter", 215.9, 279.4}};
 namespace {
 
 const double margin = 10, headingBand = 8, keyBand = 9, captionBand = 5, gap = 4;
+const double captionSize = 3.5;
 const double deepestTab = 6;     // millimetres
 const double defaultSpan = 100;  // the solid's diameter when no edge length is asked
 
@@ -95,6 +96,16 @@ std::string partName(int index) {
     return name;
 }
 
+// "part C  make 60" above a part.
+std::string partCaption(int name, int make) {
+    std::string caption = "part " + partName(name);
+    if (make > 1) caption += "  make " + std::to_string(make);
+    return caption;
+}
+
+// A caption's width on paper: at most this many millimetres a character at captionSize.
+double captionWidth(int name, int make) { return 0.62 * captionSize * partCaption(name, make).size(); }
+
 // Where a part goes: its box's corner on the page, turned a quarter or not.
 struct Placed {
     int part;
@@ -167,9 +178,7 @@ void drawPart(const PaperNet& net, const Placed& at, NetPage* page) {
         addLabel(at, cut, &page->marks);
         page->marks.back().part = at.name, page->marks.back().make = part.make;
     }
-    std::string caption = "part " + partName(at.name);
-    if (part.make > 1) caption += "  make " + std::to_string(part.make);
-    PageMark mark{MarkKind::Caption, {{at.x, at.y - 1.2}}, caption, 3.5};
+    PageMark mark{MarkKind::Caption, {{at.x, at.y - 1.2}}, partCaption(at.name, part.make), captionSize};
     mark.part = at.name, mark.make = part.make;
     page->marks.push_back(mark);
 }
@@ -218,10 +227,12 @@ std::vector<std::vector<Placed>> packParts(const PaperNet& net, const Frame& are
     double x = 0, rowTop = 0, rowHeight = 0;
     for (Placed& p : placed) {
         p.name = static_cast<int>(&p - placed.data());
-        if (x > 0 && x + width(p) > area.width) x = 0, rowTop += rowHeight + gap + captionBand, rowHeight = 0;
+        // The part takes its own width or its caption's, whichever is wider, so captions never meet.
+        const double across = std::max(width(p), captionWidth(p.name, net.parts[p.part].make));
+        if (x > 0 && x + across > area.width) x = 0, rowTop += rowHeight + gap + captionBand, rowHeight = 0;
         if (rowTop > 0 && rowTop + height(p) > area.height) pages.emplace_back(), x = rowTop = rowHeight = 0;
         p.x = margin + x, p.y = margin + headingBand + captionBand + rowTop;
-        x += width(p) + gap, rowHeight = std::max(rowHeight, height(p));
+        x += across + gap, rowHeight = std::max(rowHeight, height(p));
         pages.back().push_back(p);
     }
     return pages;
