@@ -3,10 +3,12 @@
 #include <GL/freeglut.h>
 
 #include <chrono>
+#include <string>
 
 #include "base/app_state.h"
 #include "base/frame_meter.h"
 #include "base/globals.h"
+#include "base/screen_message.h"
 #include "base/startup_times.h"
 #include "shell/frame_pacing.h"
 #include "shell/gl_errors.h"
@@ -48,6 +50,36 @@ void keyEvent(int code, int x, int y, int state) {
     glutPostRedisplay();
 }
 
+// While recording, every frame is written; the message line keeps out of the frames (it would
+// be in every one) but for a failure, and when the recording stops it says what it wrote.
+struct Recording {
+    int frames = 0;
+    std::string first, last;
+    bool failing = false;  // the last frame could not be written
+};
+Recording recorded;
+
+bool recordingOn() { return recordAllowed && recordVideo; }
+
+void recordStep() {
+    if (!recordingOn()) {
+        if (recorded.frames)
+            showScreenMessage("Recorded " + std::to_string(recorded.frames) + " frames, " + recorded.first + " to " +
+                              recorded.last);
+        recorded = {};
+        return;
+    }
+    const WriteOutcome outcome = captureFrame(appState->width, appState->height);
+    recorded.failing = !outcome.written();
+    if (recorded.failing) {
+        showOutcome(outcome);
+        return;
+    }
+    if (!recorded.frames) recorded.first = outcome.path;
+    recorded.last = outcome.path;
+    ++recorded.frames;
+}
+
 void drawOverlay() {
     beginOverlay(appState);
     sceneDisplay2D();
@@ -64,7 +96,7 @@ void drawOverlay() {
         glColor3f(1, 1, 1);
         menuDraw(fpsMenu);
     }
-    drawMessageLine(static_cast<TextItem*>(fpsMenu->first->item));
+    if (!recordingOn() || recorded.failing) drawMessageLine(static_cast<TextItem*>(fpsMenu->first->item));
     if (appState->showPointer) {
         if (texturedMenus)
             drawPointerTextured(appState);
@@ -127,7 +159,7 @@ void onDisplay() {
     startupFirstFrameShown();
     stateFrameDrawn();
     checkGLErrors();
-    if (recordAllowed && recordVideo) captureFrame(appState->width, appState->height);
+    recordStep();
 }
 
 void onIdle() {

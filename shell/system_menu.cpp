@@ -4,6 +4,7 @@
 
 #include "base/app_state.h"
 #include "base/globals.h"
+#include "base/screen_message.h"
 #include "shell/display_shutdown.h"
 #include "shell/scene_dispatch.h"
 #include "textures/frame_capture.h"
@@ -28,7 +29,7 @@ void quitAction() {
     std::exit(0);
 }
 
-void snapshotAction() { captureFrame(appState->width, appState->height); }
+void snapshotAction() { showOutcome(captureFrame(appState->width, appState->height)); }
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "base/report_log.h"
-#include "base/screen_message.h"
 #include "textures/tga/capture_size.h"
 #include "textures/tga/tga_file.h"
 
@@ -30,6 +29,5 @@ WriteOutcome captureFrame(int width, int height) {
         reportLine(outcome.problem.c_str());
         std::fprintf(stderr, "zorvane: %s\n", outcome.problem.c_str());
     }
-    showOutcome(outcome);
     return outcome;
 }

@@ -171,4 +171,18 @@ TEST(HoldModelEndToEnd, ASnapshotSaysOnScreenWhatItWrote) {
     EXPECT_EQ(stateValue(run.state(), "message"), "Saved " + name);
 }
 
+// A recording keeps its message out of the frames it writes and says when it stops what it wrote.
+TEST(HoldModelEndToEnd, ARecordingSaysWhatItWroteWhenItStops) {
+    ProgramRun run({"-s", "-r"});
+    run.key("F11");
+    ASSERT_FALSE(run.waitForCapture(2, 60).empty()) << "three frames written";
+    run.key("F11");
+    const std::string message = stateValue(run.state(), "message");
+    const std::vector<std::string> frames = run.captures();
+    ASSERT_GE(frames.size(), 3u);
+    const auto name = [](const std::string& path) { return path.substr(path.rfind('/') + 1); };
+    EXPECT_EQ(message, "Recorded " + std::to_string(frames.size()) + " frames, " + name(frames.front()) + " to " +
+                           name(frames.back()));
+}
+
 }  // namespace
