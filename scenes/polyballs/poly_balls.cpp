@@ -17,7 +17,6 @@ namespace {
 
 constexpr int resetKey = 'Z';      // upper case: lower-case z is the Unit Sphere box
 constexpr int saveSolidKey = 'O';  // upper case: lower-case o is the Save OBJ button
-constexpr double eyeDistance = 6.0;
 
 // The viewer that scripted pictures step through the catalogue.
 PolyBalls* scriptedScene = nullptr;
@@ -128,7 +127,7 @@ void PolyBalls::reshape() {
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     double aspect = app->height > 0 ? static_cast<double>(app->width) / app->height : 1.0;  // a folded window
-    gluPerspective(20.0, aspect, 1.0, 20.0);
+    gluPerspective(fieldOfView, aspect, 1.0, 20.0);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     for (int i = 0; i < polyBallsMenuCount; ++i) menuLayout(menuAt(i));

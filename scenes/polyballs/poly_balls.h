@@ -73,7 +73,11 @@ public:
     Menu* menuAt(int i);
     // The style sheet shown for styleSheetCycle's value: null for 0.
     Menu* shownStyleSheet();
+    const Menu* shownStyleSheet() const { return const_cast<PolyBalls*>(this)->shownStyleSheet(); }
     bool panelShown() const;
+
+    // The camera: this far from the model's centre, with this vertical field of view (degrees).
+    static constexpr double eyeDistance = 6.0, fieldOfView = 20.0;
 
     PolyRend polyRends;
     AppState* app;

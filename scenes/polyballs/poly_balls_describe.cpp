@@ -40,7 +40,7 @@ void PolyBalls::describeBoxes(std::ostream& out) const {
     describeMenuBoxes(&mainMenu, "panel", out, nameText);
     if (panelShown()) {
         describeMenuBoxes(&panelMenu, "panel", out);
-        describeMenuBoxes(const_cast<PolyBalls*>(this)->shownStyleSheet(), "panel", out);
+        describeMenuBoxes(shownStyleSheet(), "panel", out);
     }
     const std::vector<std::string> lines = nameText->shownLines();
     int widest = 0;

@@ -12,7 +12,6 @@ namespace {
 
 constexpr double zoomStep = 1.1;
 constexpr double leastPolySize = 0.1, mostPolySize = 3.0;  // the Poly Size slider runs to 3
-constexpr double eyeDistance = 6.0, halfFieldRadians = 10.0 * M_PI / 180.0;
 
 }  // namespace
 
@@ -25,13 +24,14 @@ bool PolyBalls::pointerOnItem() const {
     const int x = app->buttonX, y = app->buttonY;
     if (menuHasItemAt(&mainMenu, x, y)) return true;
     if (!panelShown()) return false;
-    return menuHasItemAt(&panelMenu, x, y) || menuHasItemAt(const_cast<PolyBalls*>(this)->shownStyleSheet(), x, y);
+    return menuHasItemAt(&panelMenu, x, y) || menuHasItemAt(shownStyleSheet(), x, y);
 }
 
 void PolyBalls::mouseButton() {
     const bool wasHeld = view.held();
     // The ball is as large as the model looks, so the point under the pointer goes with it.
-    const double radius = renderable()->polySize / (eyeDistance * std::tan(halfFieldRadians)) * app->overlayHeight / 2;
+    const double radius =
+        renderable()->polySize / (eyeDistance * std::tan(fieldOfView / 2 * M_PI / 180)) * app->overlayHeight / 2;
     if (!wasHeld) view.place(*app, radius);
     viewEvent(view.button(*app, pointerOnItem(), viewSeconds()));
     if (!wasHeld && !view.held()) {
