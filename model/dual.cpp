@@ -2,6 +2,7 @@
 // per face, one dual face per vertex with its fan centre and oriented normal.
 #include <cmath>
 
+#include "model/list_points.h"
 #include "model/uniform_poly.h"
 #include "model/vector3.h"
 
@@ -21,12 +22,6 @@ static int dualKindOf(int polyNumber) {
         default:
             return 0;
     }
-}
-
-static DoubleItems* newCoord(int id, const Vector3& v) {
-    DoubleItems* item = new DoubleItems(3, id);
-    *asVector3(item->data) = v;
-    return item;
 }
 
 void UniformPoly::genDualCoords() {

@@ -4,14 +4,9 @@
 
 #include "base/make_array.h"
 #include "base/report_log.h"
+#include "model/list_points.h"
 #include "model/uniform_poly.h"
 #include "model/vector3.h"
-
-static DoubleItems* newCoord(int id, const Vector3& v) {
-    DoubleItems* item = new DoubleItems(3, id);
-    *asVector3(item->data) = v;
-    return item;
-}
 
 static void reportFaceWarning(int polyNumber, const char* text) {
     char number[16];

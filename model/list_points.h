@@ -5,6 +5,13 @@
 #include "model/items.h"
 #include "model/vector3.h"
 
+// A new list item holding one point.
+inline DoubleItems* newCoord(int id, const Vector3& v) {
+    DoubleItems* item = new DoubleItems(3, id);
+    *asVector3(item->data) = v;
+    return item;
+}
+
 inline const Vector3& listPoint(const DoubleList* list, int i) { return *asVector3(list->getListItemsPtr(i)); }
 
 // The points of a list at the given indices, in order.

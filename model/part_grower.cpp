@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr double overlapSlack = 1e-3;  // millimetres: sides may touch
+constexpr double touchSlack = 1e-3;  // millimetres: sides may touch
 
 }  // namespace
 
@@ -35,7 +35,7 @@ bool PartGrower::overlapsLaid(const FlatTriangle& t, const FlatBox& tb) const {
     for (size_t i = 0; i < laid.size(); ++i) {
         const FlatBox& b = boxes[i];
         if (b.left >= tb.right || tb.left >= b.right || b.bottom >= tb.top || tb.bottom >= b.top) continue;
-        if (trianglesOverlap(t, out.where[laid[i]], overlapSlack)) return true;
+        if (trianglesOverlap(t, out.where[laid[i]], touchSlack)) return true;
     }
     return false;
 }

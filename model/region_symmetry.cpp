@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr double sameSpot = 1e-4;  // millimetres
+constexpr double sameImageSpot = 1e-4;  // millimetres
 
 Vector3 regionCentre(const PaperSurface& s, int r) {
     Vector3 sum = {0, 0, 0};
@@ -46,10 +46,11 @@ RegionSymmetry regionSymmetry(const PaperSurface& s, const std::vector<RigidMoti
         bool whole = true;
         for (int r = 0; r < count && whole; ++r) {
             Vector3 c = turn.apply(centres[r]), n = turn.turned(s.regionNormal[r]);
-            auto it = std::lower_bound(byX.begin(), byX.end(), c.x - sameSpot,
+            auto it = std::lower_bound(byX.begin(), byX.end(), c.x - sameImageSpot,
                                        [](const Located& a, double x) { return a.x < x; });
-            for (; it != byX.end() && it->x <= c.x + sameSpot && image[r] < 0; ++it)
-                if (vec_dist(&centres[it->region], &c) < sameSpot && dot_vec(&n, &s.regionNormal[it->region]) > 0.999)
+            for (; it != byX.end() && it->x <= c.x + sameImageSpot && image[r] < 0; ++it)
+                if (vec_dist(&centres[it->region], &c) < sameImageSpot &&
+                    dot_vec(&n, &s.regionNormal[it->region]) > 0.999)
                     image[r] = it->region;
             whole = image[r] >= 0;
         }
@@ -66,8 +67,8 @@ bool sideAt(const PaperSurface& s, int r, int facing, const Vector3& p, const Ve
             if (s.across[t][k] < 0 || s.region[s.across[t][k]] != facing) continue;
             const Vector3& a = s.points[s.triangles[t].corners[k]];
             const Vector3& b = s.points[s.triangles[t].corners[(k + 1) % 3]];
-            bool forward = vec_dist(&a, &p) < sameSpot && vec_dist(&b, &q) < sameSpot;
-            bool backward = vec_dist(&a, &q) < sameSpot && vec_dist(&b, &p) < sameSpot;
+            bool forward = vec_dist(&a, &p) < sameImageSpot && vec_dist(&b, &q) < sameImageSpot;
+            bool backward = vec_dist(&a, &q) < sameImageSpot && vec_dist(&b, &p) < sameImageSpot;
             if (forward || backward) {
                 *triangle = t, *side = k;
                 return true;
@@ -85,7 +86,7 @@ bool onSegment(const Vector3& x, const Vector3& p, const Vector3& q) {
     double length2 = vec_length2(&along), t = dot_vec(&off, &along) / length2;
     Vector3 foot;
     scale_vec(t, &along, &foot);
-    return t > -1e-9 && t < 1 + 1e-9 && vec_dist(&foot, &off) < sameSpot;
+    return t > -1e-9 && t < 1 + 1e-9 && vec_dist(&foot, &off) < sameImageSpot;
 }
 
 }  // namespace

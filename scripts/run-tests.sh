@@ -4,6 +4,11 @@
 # UndefinedBehaviorSanitizer, followed by a short fuzzing run of each fuzz target and a short soak
 # of the sanitized program. ZV_SANITIZED=0 skips everything after the first round.
 #
+# The tests labelled long (sweeps over the whole catalogue: every solid, every net page, every
+# style on every model) run in the plain round only: under the sanitizers they would take three
+# quarters of the run, and the sanitized round reaches the same code through the smaller cases
+# and the soak.
+#
 # The end-to-end tests spend most of their time waiting for the program's frames, so the next
 # build runs beside the tests of the round before it, at a lower priority: the sanitized build
 # beside the plain tests, the fuzz targets' build beside the sanitized tests; the fuzzing runs
@@ -48,8 +53,11 @@ wait_for() {
   fi
 }
 
+# run_tests DIR [CTEST OPTIONS...]
 run_tests() {
-  (cd "$1" && ctest -j2 --output-on-failure --no-tests=error)
+  local dir=$1
+  shift
+  (cd "$dir" && ctest -j2 --output-on-failure --no-tests=error "$@")
 }
 
 plain=${ZV_BUILD_DIR:-$root/build}
@@ -71,8 +79,8 @@ in_background fuzz_build bash "$root/tools/fuzz/run-fuzzers.sh" --build
 # finding ends the run with an error.
 export ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1:halt_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-echo "== The same tests with AddressSanitizer and UndefinedBehaviorSanitizer"
-run_tests "$sanitized"
+echo "== The same tests but the long ones, with AddressSanitizer and UndefinedBehaviorSanitizer"
+run_tests "$sanitized" -LE long
 echo "== Building the fuzz targets"
 wait_for fuzz_build
 

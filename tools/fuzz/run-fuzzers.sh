@@ -33,36 +33,63 @@ done
 [ ${#targets[@]} -gt 0 ] || targets=(poly_file tga command_line)
 
 # Every target links the whole of base/ (no window there), so that a helper a reader starts to
-# use is never missing here.
-base_sources() { ls "$root"/base/*.cpp; }
+# use is never missing here. Each source is compiled once for all targets, in units of up to 16
+# files (as the main build does), on every core.
+flags=(-std=c++17 -g -O1 -Wall -Wextra -Werror -I"$root"
+  -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+objects=$out/objects
 
-sources_of() {
-  case $1 in
-    poly_file) ls "$root"/model/*.cpp | grep -v '/model_arena.cpp$' ;;
-    tga) echo "$root/textures/tga/tga_file.cpp" ;;
-    command_line) ;;
-  esac
-  base_sources
+# unit NAME FILES...: writes a source that includes the files, so that they compile as one.
+unit() {
+  local name=$1
+  shift
+  for f in "$@"; do echo "#include \"$f\""; done >"$objects/$name.cpp"
+}
+
+# units PREFIX FILES...: the files as units of 16.
+units() {
+  local prefix=$1
+  shift
+  local files=("$@") i
+  for ((i = 0; i < ${#files[@]}; i += 16)); do unit "$prefix$((i / 16))" "${files[@]:i:16}"; done
+}
+
+# Up to date when no source or header of the project is newer than every binary.
+up_to_date() {
+  local t
+  for t in "${targets[@]}"; do
+    [ -x "$out/fuzz_$t" ] || return 1
+    [ -z "$(find "$root/base" "$root/model" "$root/textures" "$here" -newer "$out/fuzz_$t" \
+      \( -name '*.cpp' -o -name '*.h' \) -print -quit)" ] || return 1
+  done
 }
 
 build() {
-  local target=$1 binary=$out/fuzz_$1
-  local sources
-  sources=$(sources_of "$target")
-  # Rebuilt when any source or header of the project is newer than the binary.
-  if [ -x "$binary" ] && [ -z "$(find "$root/base" "$root/model" "$root/textures" "$here" \
-        -newer "$binary" \( -name '*.cpp' -o -name '*.h' \) -print -quit)" ]; then
-    return
-  fi
-  echo "== building fuzz_$target"
-  # shellcheck disable=SC2086
-  "$cxx" -std=c++17 -g -O1 -Wall -Wextra -Werror -I"$root" \
-    -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer \
-    "$here/fuzz_$target.cpp" "$here/fuzz_support.cpp" $sources -o "$binary"
+  up_to_date && return
+  echo "== building the fuzz targets"
+  rm -rf "$objects"
+  mkdir -p "$objects"
+  units base "$root"/base/*.cpp
+  mapfile -t model < <(ls "$root"/model/*.cpp | grep -v '/model_arena.cpp$')
+  units model "${model[@]}"
+  unit tga "$root/textures/tga/tga_file.cpp"
+  for f in "$here"/fuzz_*.cpp; do unit "$(basename "$f" .cpp)" "$f"; done
+  ls "$objects"/*.cpp | xargs -P "$(nproc)" -I{} \
+    "$cxx" "${flags[@]}" -fsanitize=fuzzer-no-link -c {} -o {}.o
+  local t extra
+  for t in "${targets[@]}"; do
+    case $t in
+      poly_file) extra=("$objects"/model*.o) ;;
+      tga) extra=("$objects/tga.cpp.o") ;;
+      command_line) extra=() ;;
+    esac
+    "$cxx" "${flags[@]}" -fsanitize=fuzzer "$objects/fuzz_$t.cpp.o" "$objects/fuzz_support.cpp.o" \
+      "${extra[@]}" "$objects"/base*.o -o "$out/fuzz_$t"
+  done
 }
 
 mkdir -p "$out/artifacts"
-for t in "${targets[@]}"; do build "$t"; done
+build
 [ "$build_only" = 0 ] || exit 0
 
 # The model never frees what it builds (the fuzz arena does, the rest is small), so leak

@@ -18,7 +18,7 @@ ReadPoint crossed(ReadPoint a, ReadPoint b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 
-const double kThroughCentre = 1e-6;
+const double kStartThroughCentre = 1e-6;
 const double kClear = 1e-9;
 
 // The centre as a reader computes it: the coordinates as read, summed in walk order, over n.
@@ -62,7 +62,7 @@ void settleCentreFaceStarts(ModelData& model) {
         read.push_back({printedCoordinate(v.x), printedCoordinate(v.y), printedCoordinate(v.z)});
     for (FaceData& face : model.faces) {
         const ReadPoint c = readerCentre(read, face.corners);
-        if (std::sqrt(c.x * c.x + c.y * c.y + c.z * c.z) >= kThroughCentre) continue;
+        if (std::sqrt(c.x * c.x + c.y * c.y + c.z * c.z) >= kStartThroughCentre) continue;
         int turns = 0;
         while (!startIsClear(read, face.corners)) {
             std::rotate(face.corners.begin(), face.corners.begin() + 1, face.corners.end());

@@ -8,7 +8,6 @@
 
 namespace {
 
-const Real kSamePoint = 1e-9;
 const int kLongestWalk = 64;
 
 bool samePoint(Vec3 a, Vec3 b) { return distance(a, b) < kSamePoint; }

@@ -1,9 +1,5 @@
 #include "tools/gen_catalogue/point_set.h"
 
-namespace {
-const Real kSamePoint = 1e-9;
-}
-
 int PointSet::find(Vec3 p) const {
     for (size_t i = 0; i < points_.size(); ++i)
         if (dot(points_[i] - p, points_[i] - p) < kSamePoint * kSamePoint) return static_cast<int>(i);

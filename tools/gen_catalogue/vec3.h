@@ -6,6 +6,9 @@
 // to double, are correct to the last place or nearly so.
 using Real = long double;
 
+// Points closer than this are one point.
+const Real kSamePoint = 1e-9;
+
 // A point or direction in space, and the few operations the construction needs.
 struct Vec3 {
     Real x = 0, y = 0, z = 0;

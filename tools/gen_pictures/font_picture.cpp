@@ -9,7 +9,7 @@ namespace {
 const int kCell = 16;
 const int kBaseline = 12;
 const Rgba kGround{8, 8, 16, 0};  // colour under and around the glyph within its width
-const Rgba kShadow{8, 8, 16, 190};
+const Rgba kGlyphShadow{8, 8, 16, 190};
 
 // Texts fold "|" (124) onto the backslash's cell (92), as they fold every code from 97 on. The
 // program writes bars (Wythoff symbols) and never a backslash, so that cell shows the bar.
@@ -19,7 +19,7 @@ Image glyphCell(const FontFace& font, char code, Rgba colour) {
     Image cell(kCell, kCell);
     cell.fillRect(0, 0, width, kCell, kGround);
     std::string text(1, c);
-    font.draw(cell, 1, kBaseline + 1, text, kShadow);
+    font.draw(cell, 1, kBaseline + 1, text, kGlyphShadow);
     font.draw(cell, 0, kBaseline, text, colour);
     for (int y = 0; y < kCell; ++y)
         for (int x = width; x < kCell; ++x) {

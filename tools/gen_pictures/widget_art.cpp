@@ -19,7 +19,7 @@ const PlateColours kNormal{
 const PlateColours kPressed{
     {164, 52, 48, 255}, {98, 24, 22, 255}, {255, 160, 150, 255}, {52, 10, 10, 255}, {255, 244, 236, 255}};
 const Rgba kBlack{0, 0, 0, 255};
-const Rgba kShadow{0, 0, 0, 170};
+const Rgba kLabelShadow{0, 0, 0, 170};
 const Rgba kKeyText{255, 212, 96, 255};
 const Rgba kValueText{255, 212, 96, 255};
 const Rgba kCheckOn{80, 214, 112, 255};
@@ -56,7 +56,7 @@ const FontFace& fitFont(const std::string& text, int room) {
 }
 
 void drawShadowedText(Image& image, const FontFace& font, int x, int baseline, const std::string& text, Rgba colour) {
-    font.draw(image, x + 1, baseline + 1, text, kShadow);
+    font.draw(image, x + 1, baseline + 1, text, kLabelShadow);
     font.draw(image, x, baseline, text, colour);
 }
 
