@@ -15,7 +15,9 @@ void PolyBalls::describe(std::ostream& out) const {
     out << "shown ";
     describeRenderable(out, r);
     out << '\n';
-    out << "amounts " << r.morphAmount << ' ' << r.truncAmount << ' ' << r.netAmount << '\n';
+    out << "amounts";
+    for (Style style : {Style::Morph, Style::Truncation, Style::Net}) out << ' ' << r.style(style).amount;
+    out << '\n';
     out << "rotSpeed " << rotSpeed << '\n';
     out << "model " << modelNumber() << '\n';
     out << "filters ";

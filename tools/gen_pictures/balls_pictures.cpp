@@ -51,7 +51,7 @@ std::string keyName(int key) { return key == noKey ? "" : std::string(1, static_
 // The picture of one panel row: its caption and the keys that work it. A slider's caption
 // shows its two keys; a polygon type filter shows no key, since its key is the last digit of n,
 // which the caption shows.
-std::function<Image()> rowPicture(const PanelPlace& row) {
+std::function<Image()> rowPicture(const PanelRow& row) {
     switch (row.kind) {
         case PanelKind::LabelSlider:
             return label(row.pictureCaption,
@@ -103,7 +103,7 @@ std::vector<PictureJob> sharedPictures() {
 
 std::vector<PictureJob> ballsPictures() {
     std::vector<PictureJob> jobs = sharedPictures();
-    for (const PanelPlace& row : panelPlaces()) jobs.push_back({row.picture, rowPicture(row)});
-    for (const SheetPlace& sheet : sheetPlaces()) jobs.push_back({sheet.titlePicture, label(sheet.pictureCaption, "")});
+    for (const PanelRow& row : panelRows()) jobs.push_back({row.picture, rowPicture(row)});
+    for (const SheetRow& sheet : sheetRows()) jobs.push_back({sheet.titlePicture, label(sheet.pictureCaption, "")});
     return jobs;
 }

@@ -106,7 +106,7 @@ TEST_F(Render, SettingsApplyWhileDrawing) {
 
 TEST_F(Render, StylesAreDrawnOnlyWhenOn) {
     PolyRenderable r = renderableOf(CUBE);
-    r.styleU = false;
+    r.style(Style::Uniform).on = false;
     beginFeedback();
     r.render();
     EXPECT_TRUE(endFeedback().empty());
