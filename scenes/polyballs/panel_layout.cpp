@@ -167,11 +167,11 @@ const std::vector<PanelRow>& panelRows() {
 // Sheet n works the settings of style n - 1, in the order of the Style enumeration.
 const std::vector<SheetRow>& sheetRows() {
     static const std::vector<SheetRow> rows = {
-        {Style::Uniform, "Style U", "balls/uniform_style", "Uniform Style", 525, 2, noKey},
-        {Style::Dual, "Style D", "balls/dual_style", "Dual Style", 505, 2, noKey},
-        {Style::Morph, "Style UD", "balls/unif_dual_style", "Morph Style", 485, 3, 'M'},
-        {Style::Truncation, "Style UT", "balls/unif_trunc_style", "Truncation Style", 449, 2, 'T'},
-        {Style::Net, "Style UN", "balls/unif_net_style", "Net Style", 413, 2, 'N'},
+        {Style::Uniform, "Style U", "balls/uniform_style", "Uniform Style", 525, 2, noKey, "Uniform"},
+        {Style::Dual, "Style D", "balls/dual_style", "Dual Style", 505, 2, noKey, "Dual"},
+        {Style::Morph, "Style UD", "balls/unif_dual_style", "Morph Style", 485, 3, 'M', "Morph"},
+        {Style::Truncation, "Style UT", "balls/unif_trunc_style", "Truncation Style", 449, 2, 'T', "Trunc"},
+        {Style::Net, "Style UN", "balls/unif_net_style", "Net Style", 413, 2, 'N', "Net"},
     };
     return rows;
 }

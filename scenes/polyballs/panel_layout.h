@@ -21,9 +21,9 @@ enum class PanelKind {
 constexpr int noKey = -1;
 
 // Values of the colour selectors (COL F, COL F1, COL F2, COL E, COL V) and of the top row's
-// Style Sheet selector (off, then the five sheets).
+// Style Sheet selector (off, then one sheet per style).
 constexpr int colourStates = 4;
-constexpr int styleSheetStates = 6;
+constexpr int styleSheetStates = styleCount + 1;
 
 // The left column of the panel, where nearly every panel row lies; the style sheets stand right
 // of it, below the row of PREV and NEXT.
@@ -66,8 +66,9 @@ struct SheetRow {
     const char* titlePicture;
     const char* pictureCaption;
     int top;
-    int shadeStates;  // 2, or 3 for the morph sheet
-    int animateKey;   // noKey: the sheet has no Animate pair
+    int shadeStates;           // 2, or 3 for the morph sheet
+    int animateKey;            // noKey: the sheet has no Animate pair
+    const char* selectorWord;  // the sheet's value as the Style Sheet selector's picture shows it
 };
 
 // Sheets 1 (U) to 5 (UN).

@@ -15,8 +15,9 @@ void PolyBalls::describe(std::ostream& out) const {
     out << "shown ";
     describeRenderable(out, r);
     out << '\n';
-    out << "amounts";
-    for (Style style : {Style::Morph, Style::Truncation, Style::Net}) out << ' ' << r.style(style).amount;
+    out << "amounts";  // of the styles with an amount's slider
+    for (int i = 0; i < styleCount; ++i)
+        if (amountSwitches[i]) out << ' ' << r.styles[i].amount;
     out << '\n';
     out << "rotSpeed " << rotSpeed << '\n';
     out << "model " << modelNumber() << '\n';
