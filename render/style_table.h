@@ -14,7 +14,7 @@ struct StyleRow {
     Style style;
     const char* name;  // the object name in exported files: "uniform", "dual", ...
     const char* word;  // the --style word: "uniform", "dual", "morph", "trunc", "net"
-    // Draws the style at the size of the renderable's polySize.
+    // Draws the style at a size; render passes polySize.
     void (PolyRenderable::*draw)(double size);
     // Appends the faces the drawing fills, at the same size and amount, unless it has none.
     void (*addMesh)(PolyRenderable& r, std::vector<PolyMesh>& meshes);
