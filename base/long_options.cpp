@@ -14,32 +14,22 @@ std::string lower(std::string s) {
     return s;
 }
 
-bool styleBit(const std::string& name, int& bit) {
-    static const struct {
-        const char* name;
-        int bit;
-    } styles[] = {{"uniform", StyleUniform},
-                  {"dual", StyleDual},
-                  {"morph", StyleMorph},
-                  {"trunc", StyleTrunc},
-                  {"net", StyleNet}};
-    for (const auto& s : styles)
-        if (name == s.name) {
-            bit = s.bit;
-            return true;
-        }
-    return false;
+// "uniform, dual, ...": the words as a complaint lists them.
+std::string listed(const std::vector<std::string>& words) {
+    std::string list;
+    for (const std::string& word : words) list += (list.empty() ? "" : ", ") + word;
+    return list;
 }
 
-// "uniform,dual": every listed style; repeated options add up.
-std::string readStyles(const std::string& value, int& styles) {
+// "uniform,dual": every listed style, word i setting bit i; repeated options add up.
+std::string readStyles(const std::string& value, const std::vector<std::string>& words, int& styles) {
     size_t start = 0;
     do {
         const size_t comma = value.find(',', start);
         const std::string name = lower(value.substr(start, comma == std::string::npos ? comma : comma - start));
-        int bit = 0;
-        if (!styleBit(name, bit)) return "--style: \"" + name + "\" is none of uniform, dual, morph, trunc, net";
-        styles |= bit;
+        const auto found = std::find(words.begin(), words.end(), name);
+        if (found == words.end()) return "--style: \"" + name + "\" is none of " + listed(words);
+        styles |= 1 << (found - words.begin());
         start = comma == std::string::npos ? comma : comma + 1;
     } while (start != std::string::npos);
     return "";
@@ -69,14 +59,15 @@ std::string readScene(const std::string& value, int& scene) {
 }
 
 // Reads one option's value; returns the complaint, or "" when it was good.
-std::string readOption(const std::string& name, const std::string& value, LongOptions& o) {
+std::string readOption(const std::string& name, const std::string& value, const std::vector<std::string>& styleWords,
+                       LongOptions& o) {
     StartOptions& s = o.start;
     if (name == "model")
         return readWholeNumber(value, 1, 109, s.model)
                    ? ""
                    : "--model: \"" + value + "\" is not a model number from 1 to 109";
     if (name == "scene") return readScene(value, s.scene);
-    if (name == "style") return readStyles(value, s.styles);
+    if (name == "style") return readStyles(value, styleWords, s.styles);
     if (name == "amount") return readAmount(value, s.amount);
     if (name == "size") return readSize(value, o);
     if (name == "overlay") {
@@ -131,7 +122,7 @@ std::string unknownOption(const std::string& typed, const std::string& name) {
 
 }  // namespace
 
-LongOptions takeLongOptions(int argc, const char* const* argv) {
+LongOptions takeLongOptions(int argc, const char* const* argv, const std::vector<std::string>& styleWords) {
     LongOptions o;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -155,7 +146,7 @@ LongOptions takeLongOptions(int argc, const char* const* argv) {
             if (o.error.empty()) o.error = "--" + name + ": no value given";
             continue;
         }
-        std::string complaint = readOption(name, value, o);
+        std::string complaint = readOption(name, value, styleWords, o);
         if (o.error.empty()) o.error = complaint;
     }
     return o;

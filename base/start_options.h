@@ -4,13 +4,10 @@
 // model) after which the program ends by itself.
 #include <string>
 
-// The viewer's styles as --style names them.
-enum StartStyle { StyleUniform = 1, StyleDual = 2, StyleMorph = 4, StyleTrunc = 8, StyleNet = 16 };
-
 struct StartOptions {
     int scene = 0;         // the scene shown first: 0 viewer, 1 solar system, 2 grid, 3 painter
     int model = 0;         // 1 ... 109; 0 leaves the first model
-    int styles = 0;        // StartStyle bits; 0 leaves the styles alone
+    int styles = 0;        // bit i: the style of --style word i; 0 leaves the styles alone
     double amount = -1.0;  // morph, truncation and net amount, 0 ... 1; below 0 not given
     bool overlay = true;   // false: the 2D overlay starts hidden
     std::string snapshot;  // write this TGA file once drawn, then end

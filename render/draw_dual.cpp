@@ -22,7 +22,7 @@ bool hemispherical(const UniformPoly* model, int f) { return model->faceHemiFlag
 // One ball per dual vertex, skipping those at infinity.
 void drawDualVerts(const PolyRenderable& r, double s) {
     const UniformPoly* model = r.model;
-    int mode = r.modesD.vertMode;
+    int mode = r.style(Style::Dual).modes.vertMode;
     if (mode == 0) materialRGB(1, 0.75f, 0);
     materialForGreyMode(mode);
     for (int f = 0; f < model->numFaces; ++f) {
@@ -58,7 +58,7 @@ void dualEdgeEnds(const UniformPoly* model, int e, Vector3* p0, Vector3* p1) {
 // One stick per edge of the polyhedron, moved out along the edge normal by explode.
 void drawDualEdges(const PolyRenderable& r, double s) {
     const UniformPoly* model = r.model;
-    int mode = r.modesD.edgeMode;
+    int mode = r.style(Style::Dual).modes.edgeMode;
     materialForGreyMode(mode);
     double ratio = r.vertEdgeSize / 3;
     for (int e = 0; e < model->numEdges; ++e) {
@@ -82,17 +82,18 @@ void drawDualVertsLit(const PolyRenderable& r, double s) {
 
 // With dual vertices at infinity a request for faces draws the edges instead, once.
 void PolyRenderable::drawD(double size) {
+    const StyleSettings& d = style(Style::Dual);
     double s = unitSphere ? size / model->dualRadius : size;
     if (model->hasHemiFaces) {
-        if (drawVertsD) drawDualVertsLit(*this, s);
-        if (drawEdgesD || drawFacesD) drawDualEdges(*this, s);
+        if (d.verts) drawDualVertsLit(*this, s);
+        if (d.edges || d.faces) drawDualEdges(*this, s);
         return;
     }
-    if (drawFacesD) {
+    if (d.faces) {
         if (textured) beginTexturedFaces();
         drawDualFaces(*this, s, textured);
         if (textured) endTexturedFaces();
     }
-    if (drawVertsD) drawDualVertsLit(*this, s);
-    if (drawEdgesD) drawDualEdges(*this, s);
+    if (d.verts) drawDualVertsLit(*this, s);
+    if (d.edges) drawDualEdges(*this, s);
 }

@@ -7,11 +7,12 @@
 
 // The amount goes to the shared model first, which clamps it and moves the points.
 void PolyRenderable::drawUD(double size) {
-    model->setMorph(morphAmount);
+    const StyleSettings& m = style(Style::Morph);
+    model->setMorph(m.amount);
     double s = unitSphere ? size / model->morphRadius : size;
     MorphScene scene{*this, s, model->morphT};
-    bool blend = modesUD.shade == 2;
-    if (drawFacesUD) {
+    bool blend = m.modes.shade == 2;
+    if (m.faces) {
         if (textured) beginTexturedFaces();
         if (blend)
             drawMorphBlendTriangles(scene, textured);
@@ -19,13 +20,13 @@ void PolyRenderable::drawUD(double size) {
             drawMorphGradientTriangles(scene, textured);
         if (textured) endTexturedFaces();
     }
-    if (drawEdgesUD) {
+    if (m.edges) {
         if (blend)
             drawMorphBlendSticks(scene);
         else
             drawMorphGradientSticks(scene);
     }
-    if (drawVertsUD) {
+    if (m.verts) {
         if (blend)
             drawMorphBlendBalls(scene);
         else

@@ -1,5 +1,5 @@
 // The net style: the polyhedron unfolding into the plane of face 0. Every face but face 0 hangs
-// from its parent face by a shared edge and turns about it by netAmount times its fold angle;
+// from its parent face by a shared edge and turns about it by the net amount times its fold angle;
 // the tree is walked with the matrix stack, so each face carries its ancestors' turns, and its
 // balls and sticks are drawn with it. The drawing shrinks as it unfolds so that the flat net
 // stays in view (render/net_scale.h).
@@ -45,18 +45,18 @@ private:
             const Vector3& hinge = pointAt(model->edgeCoordsList, node->hingeEdge);
             const Vector3& axis = node->hingeAxis;
             translateScaled(s, hinge);
-            glRotatef(static_cast<float>(node->foldAngle * r.netAmount), static_cast<float>(axis.x),
+            glRotatef(static_cast<float>(node->foldAngle * r.style(Style::Net).amount), static_cast<float>(axis.x),
                       static_cast<float>(axis.y), static_cast<float>(axis.z));
             translateScaled(-s, hinge);
         }
-        if (r.drawFacesUN && r.typeVisible[shapeOfFace(model, f)]) drawFace(f);
-        if (r.drawVertsUN) drawCorners(f);
-        if (r.drawEdgesUN) drawSides(f);
+        if (r.style(Style::Net).faces && r.typeVisible[shapeOfFace(model, f)]) drawFace(f);
+        if (r.style(Style::Net).verts) drawCorners(f);
+        if (r.style(Style::Net).edges) drawSides(f);
     }
 
     void drawFace(int f) {
         if (r.textured) beginTexturedFaces();
-        r.faceFan(f, s, r.modesUN, r.textured);
+        r.faceFan(f, s, r.style(Style::Net).modes, r.textured);
         if (r.textured) endTexturedFaces();
     }
 
@@ -65,12 +65,12 @@ private:
         BallSet corners = modelVertexBalls(model);
         corners.indices = model->faceVertsList->getListItemsPtr(f);
         corners.count = model->faceVertsList->countAt(f);
-        drawBallSet(corners, r.modesUN.vertMode, s, s * r.vertEdgeSize);
+        drawBallSet(corners, r.style(Style::Net).modes.vertMode, s, s * r.vertEdgeSize);
     }
 
     // The uniform style's stick for each side of the face, unmoved; an edge shows once per face.
     void drawSides(int f) {
-        int mode = r.modesUN.edgeMode;
+        int mode = r.style(Style::Net).modes.edgeMode;
         materialForGreyMode(mode);
         const int* edges = model->faceEdgesList->getListItemsPtr(f);
         for (int j = 0; j < model->faceEdgesList->countAt(f); ++j) r.drawModelEdge(mode, edges[j], s);
@@ -86,7 +86,7 @@ private:
 // Neither moved by explode nor turned by spin; the drawing shrinks as the net opens, balls and
 // sticks too.
 void PolyRenderable::drawUN(double size) {
-    double s = size * netDrawScale(model, netAmount);
+    double s = size * netDrawScale(model, style(Style::Net).amount);
     NetWalker walker(*this, s);
     walker.walk(model->netRoot);
 }

@@ -67,7 +67,7 @@ private:
     }
 
     void fanTriangle(int f, int shape, int m, const Vector3& centre, const Vector3& p0, const Vector3& p1) const {
-        const ColourModes& modes = r.modesUT;
+        const ColourModes& modes = r.style(Style::Truncation).modes;
         const Vector3& normal = pointAt(model->truFaceNormsList, triangle);
         Vector3 scaledCentre;
         scale_vec(s, &centre, &scaledCentre);
@@ -92,13 +92,14 @@ private:
 // Faces, then balls at the cut points, then sticks along the sides, as the uniform style orders
 // them; explode, spin and the unit sphere do not apply.
 void PolyRenderable::drawUT(double size) {
-    model->truncate(truncAmount);
-    if (drawFacesUT) {
+    const StyleSettings& t = style(Style::Truncation);
+    model->truncate(t.amount);
+    if (t.faces) {
         if (textured) beginTexturedFaces();
         TruncationPainter painter(*this, size);
         for (int f = 0; f < model->numFaces + model->numVerts; ++f) painter.face(f);
         if (textured) endTexturedFaces();
     }
-    if (drawVertsUT) drawBallSet(truncationBalls(model), modesUT.vertMode, size, size * vertEdgeSize);
-    if (drawEdgesUT) drawTruncationSticks(*this, size);
+    if (t.verts) drawBallSet(truncationBalls(model), t.modes.vertMode, size, size * vertEdgeSize);
+    if (t.edges) drawTruncationSticks(*this, size);
 }

@@ -20,14 +20,15 @@ void rotateAbout(double degrees, const Vector3& axis) {
 }  // namespace
 
 void PolyRenderable::drawU(double size) {
+    const StyleSettings& u = style(Style::Uniform);
     double s = unitSphere ? size / model->dualRadius : size;
-    if (drawFacesU) {
+    if (u.faces) {
         if (textured) beginTexturedFaces();
         drawUFaces(s);
         if (textured) endTexturedFaces();
     }
-    if (drawVertsU) drawUVerts(s);
-    if (drawEdgesU) drawUEdges(s);
+    if (u.verts) drawUVerts(s);
+    if (u.edges) drawUEdges(s);
 }
 
 // A face through the centre of the polyhedron is neither moved nor turned.
@@ -42,18 +43,18 @@ void PolyRenderable::drawUFaces(double s) {
             translateScaled(s * explode, centre);
             rotateAbout(spin * 360 / type.n, centre);
         }
-        faceFan(i, s, modesU, textured);
+        faceFan(i, s, style(Style::Uniform).modes, textured);
         if (moved) glPopMatrix();
     }
 }
 
 void PolyRenderable::drawUVerts(double s) {
-    drawBallSet(modelVertexBalls(model), modesU.vertMode, s * (explode + 1), s * vertEdgeSize);
+    drawBallSet(modelVertexBalls(model), style(Style::Uniform).modes.vertMode, s * (explode + 1), s * vertEdgeSize);
 }
 
 // An edge has a two-fold symmetry, so spin 1 turns its stick by half a turn.
 void PolyRenderable::drawUEdges(double s) {
-    int mode = modesU.edgeMode;
+    int mode = style(Style::Uniform).modes.edgeMode;
     materialForGreyMode(mode);
     for (int e = 0; e < model->numEdges; ++e) {
         const Vector3& mid = pointAt(model->edgeCoordsList, e);

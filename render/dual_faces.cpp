@@ -50,18 +50,18 @@ private:
         return face;
     }
 
-    bool shaded() const { return r.modesD.shade != 0; }
-    bool perCorner() const { return shaded() && r.modesD.faceMode2 == 0; }
+    bool shaded() const { return r.style(Style::Dual).modes.shade != 0; }
+    bool perCorner() const { return shaded() && r.style(Style::Dual).modes.faceMode2 == 0; }
 
     // Every dual face is the same polygon, so per-shape colouring takes the first shape colour.
     void centreColour(const DualFace& face) const {
-        applyColourMode(r.modesD.faceMode, r.typeColour, r.faceColour, 0, face.i);
+        applyColourMode(r.style(Style::Dual).modes.faceMode, r.typeColour, r.faceColour, 0, face.i);
     }
 
     // The rim colour of per-face, black or white modes; per-shape rims are coloured per corner.
     void rimColour(const DualFace& face) const {
-        if (shaded() && r.modesD.faceMode2 != 0)
-            applyColourMode(r.modesD.faceMode2, r.typeColour2, r.faceColour2, 0, face.i);
+        if (shaded() && r.style(Style::Dual).modes.faceMode2 != 0)
+            applyColourMode(r.style(Style::Dual).modes.faceMode2, r.typeColour2, r.faceColour2, 0, face.i);
     }
 
     // Corner c of the face: with per-corner colours, the second colour of the shape of the

@@ -18,7 +18,7 @@ struct BallKind {
 };
 
 void drawBalls(const MorphScene& m, const BallKind& kind, double radius) {
-    int mode = m.r.modesUD.vertMode;
+    int mode = m.r.style(Style::Morph).modes.vertMode;
     if (mode == 0) materialRGB(kind.r, kind.g, kind.b);
     materialForGreyMode(mode);
     for (int i = 0; i < kind.count; ++i) drawTintedBall(pointAt(kind.points, i), m.s, radius, mode, kind.tint);

@@ -70,7 +70,7 @@ private:
 // midpoints. Mode 0 gives each set its fixed colour; mode 1 colours every stick from its ends.
 void drawMorphGradientSticks(const MorphScene& m) {
     const UniformPoly* model = m.r.model;
-    int mode = m.r.modesUD.edgeMode;
+    int mode = m.r.style(Style::Morph).modes.edgeMode;
     double ratio = m.r.vertEdgeSize / 3;
     materialForGreyMode(mode);
     MorphSticks sticks(m, mode == 1 ? StickColour::coloured : StickColour::plain);
@@ -95,7 +95,7 @@ void drawMorphGradientSticks(const MorphScene& m) {
 // The polyhedron's edges thin away and the dual's thicken as t goes from 0 to 1.
 void drawMorphBlendSticks(const MorphScene& m) {
     const UniformPoly* model = m.r.model;
-    int mode = m.r.modesUD.edgeMode;
+    int mode = m.r.style(Style::Morph).modes.edgeMode;
     double ratio = m.r.vertEdgeSize / 3;
     materialForGreyMode(mode);
     MorphSticks sticks(m, mode == 1 ? StickColour::coloured : StickColour::plain);

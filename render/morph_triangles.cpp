@@ -44,7 +44,7 @@ void corner(const MorphScene& m, const Vector3& normal, const Vector3& p, bool t
 // Gradient family: first colour at F, second at V, third at E when shaded.
 void gradientTriangle(const MorphScene& m, const MorphTriangle& tri, bool textured) {
     const PolyRenderable& r = m.r;
-    const ColourModes& modes = r.modesUD;
+    const ColourModes& modes = r.style(Style::Morph).modes;
     glNormal3dv(&tri.normal.x);
     applyColourMode(modes.faceMode, r.typeColour, r.faceColour, tri.shape, tri.face);
     corner(m, tri.normal, *tri.F, textured);
@@ -66,7 +66,7 @@ void blendColour(float t, const float* from, const float* to) {
 void blendCornerColour(const MorphScene& m, const MorphTriangle& tri, int which, int trianglesFace) {
     const PolyRenderable& r = m.r;
     float t = static_cast<float>(m.t);
-    switch (r.modesUD.faceMode) {
+    switch (r.style(Style::Morph).modes.faceMode) {
         case 0:
             if (which == 0) blendColour(t, r.typeColour[tri.shape], r.faceColour[tri.dualFace]);
             break;

@@ -1,10 +1,11 @@
 #pragma once
-// One catalogue polyhedron ready for drawing, with every drawing setting: which styles and
-// elements are drawn, colour modes and tables, sizes, explode and spin, and the morph,
-// truncation and net amounts with their animation state. Scenes set the fields directly.
+// One catalogue polyhedron ready for drawing, with every drawing setting: one record per style
+// (drawn or not, its elements, colour modes, amount and animation), the colour tables, sizes,
+// explode and spin. Scenes set the fields directly.
 #include "model/shape_count.h"
 #include "model/vector3.h"
 #include "render/colour_modes.h"
+#include "render/style_settings.h"
 
 class UniformPoly;
 
@@ -19,7 +20,7 @@ public:
     PolyRenderable(int index, UniformPoly* model);
     virtual ~PolyRenderable() = default;
 
-    // Sets the OpenGL state from the settings, draws every enabled style, and leaves blending,
+    // Sets the OpenGL state from the settings, draws every style that is on, and leaves blending,
     // culling and line polygons off and depth writes on. Does nothing while not visible.
     void render();
 
@@ -31,7 +32,8 @@ public:
     void resetColours();
     void showAllTypes();
 
-    // The five style drawings: uniform, dual, uniform-to-dual morph, truncation, net.
+    // The five style drawings: uniform, dual, uniform-to-dual morph, truncation, net (the style
+    // table's drawing column).
     void drawU(double size);
     void drawD(double size);
     void drawUD(double size);
@@ -55,31 +57,19 @@ public:
     int modelIndex;
     double placement[16];
     bool visible;
-    bool styleU, styleD, styleUD, styleUT, styleUN;
+    StyleSettings styles[styleCount];  // by Style
     bool textured;
     bool wireFrame;
     bool cullBack;
     bool transparent;
-    bool drawFacesU, drawFacesD;
-    bool drawEdgesU, drawEdgesD;
-    bool drawVertsU, drawVertsD;
-    bool drawFacesUD, drawEdgesUD, drawVertsUD;
-    bool drawFacesUT, drawEdgesUT, drawVertsUT;
-    bool drawFacesUN, drawEdgesUN, drawVertsUN;
     bool unitSphere;
     double vertEdgeSize;
     double polySize;
     double explode;
     double spin;
-    double morphAmount, truncAmount, netAmount;
-    bool animateMorph, animateTrunc, animateNet;
-    double morphStep, truncStep, netStep;
-    double morphPhase, truncPhase, netPhase;
-    ColourModes modesUD;
-    ColourModes modesUT;
-    ColourModes modesUN;
-    ColourModes modesU;
-    ColourModes modesD;
+
+    StyleSettings& style(Style s) { return styles[indexOf(s)]; }
+    const StyleSettings& style(Style s) const { return styles[indexOf(s)]; }
 
     // Edge e's stick from p0 to p1 in an edge colour mode: 0 in the pair colour of the shapes of
     // the edge's two faces, 1 blended from the tints of its ends, others in the current material.

@@ -3,6 +3,7 @@
 
 #include "render/materials.h"
 #include "render/poly_renderable.h"
+#include "render/style_table.h"
 
 void PolyRenderable::render() {
     if (!visible) return;
@@ -43,12 +44,9 @@ void PolyRenderable::restoreRenderState() const {
     glDisable(GL_CULL_FACE);
 }
 
-// Several styles may be on at once; they are superimposed in the same space.
+// Several styles may be on at once; they are superimposed in the same space, in the style
+// table's order.
 void PolyRenderable::drawStyles() {
-    double size = polySize;
-    if (styleU) drawU(size);
-    if (styleD) drawD(size);
-    if (styleUD) drawUD(size);
-    if (styleUT) drawUT(size);
-    if (styleUN) drawUN(size);
+    for (int i = 0; i < styleCount; ++i)
+        if (styles[i].on) (this->*styleRow(styleAt(i)).draw)(polySize);
 }

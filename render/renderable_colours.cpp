@@ -52,9 +52,6 @@ void PolyRenderable::resetColours() {
         setColour(typeColour2[k], 1 - rgb[0], 1 - rgb[1], 1 - rgb[2]);
         setColour(typeColour3[k], 1 - rgb[0], 1 - rgb[1], 1 - rgb[2]);
     }
-    setColourModes(&modesUD, 0, 0, 0, 0, 0, 2);
-    setColourModes(&modesUT, 0, 0, 0, 0, 0, 0);
-    setColourModes(&modesUN, 0, 0, 0, 0, 0, 0);
-    setColourModes(&modesU, 0, 0, 0, 0, 0, 0);
-    setColourModes(&modesD, 0, 0, 0, 0, 0, 0);
+    for (StyleSettings& settings : styles) setColourModes(&settings.modes, 0, 0, 0, 0, 0, 0);
+    style(Style::Morph).modes.shade = 2;  // the morph blend
 }

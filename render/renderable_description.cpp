@@ -6,7 +6,7 @@
 #include "render/poly_renderable.h"
 
 void describeRenderable(std::ostream& out, const PolyRenderable& r) {
-    out << "model " << r.model->polyNumber << " styles " << r.styleU << ' ' << r.styleD << ' ' << r.styleUD << ' '
-        << r.styleUT << ' ' << r.styleUN << " size " << r.polySize << " explode " << r.explode << " visible "
-        << r.visible;
+    out << "model " << r.model->polyNumber << " styles";
+    for (const StyleSettings& style : r.styles) out << ' ' << style.on;
+    out << " size " << r.polySize << " explode " << r.explode << " visible " << r.visible;
 }

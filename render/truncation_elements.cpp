@@ -21,7 +21,7 @@ bool zeroLength(const Vector3& p0, const Vector3& p1) {
 void drawEdgeRemains(const PolyRenderable& r, double s, double ratio) {
     const UniformPoly* model = r.model;
     const int k = model->vertDegree;
-    int mode = r.modesUT.edgeMode;
+    int mode = r.style(Style::Truncation).modes.edgeMode;
     std::vector<int> firstPoint(model->numEdges, -1);
     for (int t = 0; t < model->numVerts * k; ++t) {
         int e = model->vertEdgesList->getListItemsPtr(t / k)[t % k];
@@ -42,7 +42,7 @@ void drawEdgeRemains(const PolyRenderable& r, double s, double ratio) {
 void drawNewFaceSides(const PolyRenderable& r, double s, double ratio) {
     const UniformPoly* model = r.model;
     const int k = model->vertDegree;
-    int mode = r.modesUT.edgeMode;
+    int mode = r.style(Style::Truncation).modes.edgeMode;
     if (mode == 0) materialRGB(1, 0.75f, 0);
     for (int i = 0; i < model->numVerts; ++i) {
         for (int j = 0; j < k; ++j) {
@@ -67,7 +67,7 @@ BallSet truncationBalls(const UniformPoly* model) {
 }
 
 void drawTruncationSticks(const PolyRenderable& r, double s) {
-    materialForGreyMode(r.modesUT.edgeMode);
+    materialForGreyMode(r.style(Style::Truncation).modes.edgeMode);
     double ratio = r.vertEdgeSize / 3;
     drawEdgeRemains(r, s, ratio);
     drawNewFaceSides(r, s, ratio);

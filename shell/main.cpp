@@ -18,6 +18,7 @@
 #include "base/startup_times.h"
 #include "base/test_hooks.h"
 #include "model/poly_catalogue.h"
+#include "render/style_table.h"
 #include "shell/callbacks.h"
 #include "shell/display_shutdown.h"
 #include "shell/frame_pacing.h"
@@ -89,7 +90,7 @@ void setInitialGLState() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CommandLine line = parseCommandLine(argc, argv);
+    CommandLine line = parseCommandLine(argc, argv, styleWords());
     if (!line.error.empty()) {
         std::fprintf(stderr, "zorvane: %s\n", line.error.c_str());
         return 2;

@@ -36,8 +36,8 @@ PolyGrid::PolyGrid(AppState* app_, PolyCatalogue* catalogue_)
         r->randomColours();
         r->polySize = 0.2;
         r->visible = true;
-        r->modesU.shade = 1;
-        r->modesD.shade = 1;
+        r->style(Style::Uniform).modes.shade = 1;
+        r->style(Style::Dual).modes.shade = 1;
         pickGridStyle(r);
     }
 }
@@ -46,12 +46,12 @@ PolyGrid::PolyGrid(AppState* app_, PolyCatalogue* catalogue_)
 PolyGrid::~PolyGrid() = default;
 
 void PolyGrid::pickGridStyle(PolyRenderable* r) {
-    r->styleU = true;
-    r->styleD = false;
+    r->style(Style::Uniform).on = true;
+    r->style(Style::Dual).on = false;
     r->unitSphere = false;
     if (!r->model->hasHemiFaces && randomInt() % 2 == 1) {
-        r->styleD = true;
-        r->styleU = false;
+        r->style(Style::Dual).on = true;
+        r->style(Style::Uniform).on = false;
         r->unitSphere = true;
     }
 }
@@ -87,8 +87,8 @@ void PolyGrid::showUniform() {
     for (int i = 0; i < GRID_CELLS; ++i) {
         PolyRenderable* r = polyRends.getPolyRendPtr(i);
         r->unitSphere = false;
-        r->styleU = true;
-        r->styleD = false;
+        r->style(Style::Uniform).on = true;
+        r->style(Style::Dual).on = false;
         r->visible = true;
     }
 }
@@ -98,8 +98,8 @@ void PolyGrid::showDual() {
     for (int i = 0; i < GRID_CELLS; ++i) {
         PolyRenderable* r = polyRends.getPolyRendPtr(i);
         r->unitSphere = true;
-        r->styleU = false;
-        r->styleD = true;
+        r->style(Style::Uniform).on = false;
+        r->style(Style::Dual).on = true;
         if (r->model->hasHemiFaces) r->visible = false;
     }
 }

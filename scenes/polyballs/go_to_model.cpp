@@ -49,12 +49,7 @@ void PolyBalls::applyStartOptions() {
     const StartOptions& start = startOptions;
     if (start.model) showModelNumber(start.model);
     PolyRenderable* r = renderable();
-    if (start.styles) {
-        r->styleU = start.styles & StyleUniform;
-        r->styleD = start.styles & StyleDual;
-        r->styleUD = start.styles & StyleMorph;
-        r->styleUT = start.styles & StyleTrunc;
-        r->styleUN = start.styles & StyleNet;
-    }
-    if (start.amount >= 0.0) r->morphAmount = r->truncAmount = r->netAmount = start.amount;
+    for (int i = 0; start.styles && i < styleCount; ++i) r->styles[i].on = start.styles & (1 << i);
+    if (start.amount >= 0.0)
+        for (StyleSettings& style : r->styles) style.amount = start.amount;
 }

@@ -1,5 +1,5 @@
 #include "model/uniform_poly.h"
-#include "scenes/polyballs/panel_tables.h"
+#include "scenes/polyballs/panel_layout.h"
 #include "scenes/polyballs/panel_textures.h"
 #include "scenes/polyballs/poly_balls.h"
 #include "scenes/polyballs/style_sheets.h"
@@ -23,8 +23,7 @@ void anchorToTop(Menu* menu, MenuItem* item) {
 }
 
 MenuItem* labelSlider(const PanelRow& row, PolyBalls& scene, PolyRenderable* r, const PanelTextures& t) {
-    double* bound = row.sceneAmount ? &(scene.*row.sceneAmount) : &(r->*row.amount);
-    LabelSliderItem* item = new LabelSliderItem(row.x, row.y, bound, 0.0, row.maxValue, row.text);
+    LabelSliderItem* item = new LabelSliderItem(row.x, row.y, row.amount(scene, *r), 0.0, row.maxValue, row.text);
     item->slider->decKey = row.decKey;
     item->slider->incKey = row.incKey;
     item->setPictures(row.picture, t.slider);
@@ -33,21 +32,15 @@ MenuItem* labelSlider(const PanelRow& row, PolyBalls& scene, PolyRenderable* r, 
 
 MenuItem* checkSlider(const PanelRow& row, PolyBalls& scene, PolyRenderable* r, const PanelTextures& t) {
     CheckSliderItem* item =
-        new CheckSliderItem(row.x, row.y, &(r->*row.flag), row.text, &(r->*row.amount), 0.0, row.maxValue);
+        new CheckSliderItem(row.x, row.y, row.flag(scene, *r), row.text, row.amount(scene, *r), 0.0, row.maxValue);
     item->setHotkey(row.key);
     item->setPictures(loadTexture(row.picture), t.slider);
-    if (row.role == PanelRole::UnifNet) scene.unifNet = item;
-    if (row.role == PanelRole::UnifTrunc) scene.unifTrunc = item;
-    if (row.role == PanelRole::UnifMorph) scene.unifMorph = item;
+    if (row.style != noStyle) scene.amountSwitches[row.style] = item;
     return item;
 }
 
 MenuItem* check(const PanelRow& row, PolyBalls& scene, PolyRenderable* r) {
-    bool* bound = row.sceneFlag ? &(scene.*row.sceneFlag) : &(r->*row.flag);
-    CheckItem* item = new CheckItem(row.x, row.y, bound, row.text);
-    if (row.role == PanelRole::Unif) scene.unifCheck = item;
-    if (row.role == PanelRole::Dual) scene.dualCheck = item;
-    return item;
+    return new CheckItem(row.x, row.y, row.flag(scene, *r), row.text);
 }
 
 MenuItem* typeCheck(const PanelRow& row, PolyBalls& scene, PolyRenderable* r) {
@@ -56,9 +49,9 @@ MenuItem* typeCheck(const PanelRow& row, PolyBalls& scene, PolyRenderable* r) {
     return item;
 }
 
-MenuItem* button(const PanelRow& row, PolyBalls& scene) {
+MenuItem* button(const PanelRow& row, PolyBalls& scene, PolyRenderable* r) {
     ButtonItem* item = new ButtonItem(row.x, row.y, row.text);
-    item->boundFlag = &(scene.*row.request);
+    item->boundFlag = row.flag(scene, *r);
     return item;
 }
 
@@ -68,7 +61,7 @@ MenuItem* panelItem(const PanelRow& row, PolyBalls& scene, PolyRenderable* r, co
     if (row.kind == PanelKind::CheckSlider) return checkSlider(row, scene, r, t);
     MenuItem* item = row.kind == PanelKind::Check       ? check(row, scene, r)
                      : row.kind == PanelKind::TypeCheck ? typeCheck(row, scene, r)
-                                                        : button(row, scene);
+                                                        : button(row, scene, r);
     item->hotkey = row.key;
     item->setWidth(row.width);
     item->setPicture(row.picture);
@@ -99,11 +92,14 @@ void PolyBalls::buildPanel() {
     for (const PanelRow& row : panelRows()) {
         MenuItem* item = panelItem(row, *this, r, t);
         item->setHighlightPicture(highlightFrameFor(t, item->width, item->height));
+        if (row.style != noStyle) styleSwitches[row.style] = item;
         panelMenu.append(item);
     }
 
-    for (int sheet = 0; sheet < styleSheetCount; ++sheet)
-        buildStyleSheet(menuAt(sheet + 2), sheetRows()[sheet], t, r, sheetSelectors[sheet]);
+    for (const SheetRow& row : sheetRows()) {
+        const int sheet = indexOf(row.style);
+        buildStyleSheet(&styleSheets[sheet], row, t, r, sheetSelectors[sheet]);
+    }
 
     syncPanel();
 }

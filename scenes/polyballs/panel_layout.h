@@ -1,27 +1,29 @@
 #pragma once
-// The viewer panel's layout as plain data, without OpenGL or widgets, so that the picture
-// generator and the tests read the same rows the panel is built from: each item's kind, caption,
-// place, size, keys and picture, with the words that picture shows, and every other picture name
-// the panel loads.
+// The viewer panel as plain rows, without OpenGL or widgets, so that the picture generator and
+// the tests read the same rows the panel is built from: each item's kind, caption, place, size,
+// keys and picture, with the words that picture shows, the field it works, and every other
+// picture name the panel loads.
 #include <vector>
+
+#include "render/style_settings.h"
+
+class PolyBalls;
+class PolyRenderable;
 
 enum class PanelKind {
     LabelSlider,  // a slider with its caption above: 128 x 32
     CheckSlider,  // a slider with its on/off switch above: 128 x 32
-    Check,        // a check box bound to a renderable flag
+    Check,        // a check box bound to a flag of the renderable or the scene
     TypeCheck,    // a check box bound to the face filter of one polygon shape
     Button,       // raises one of the scene's request flags
 };
 
-// Panel items the scene keeps a pointer to.
-enum class PanelRole { None, Unif, Dual, UnifNet, UnifTrunc, UnifMorph };
-
 constexpr int noKey = -1;
 
 // Values of the colour selectors (COL F, COL F1, COL F2, COL E, COL V) and of the top row's
-// Style Sheet selector (off, then the five sheets).
+// Style Sheet selector (off, then one sheet per style).
 constexpr int colourStates = 4;
-constexpr int styleSheetStates = 6;
+constexpr int styleSheetStates = styleCount + 1;
 
 // The left column of the panel, where nearly every panel row lies; the style sheets stand right
 // of it, below the row of PREV and NEXT.
@@ -29,7 +31,14 @@ constexpr int panelColumnX = 5;
 constexpr int sheetColumnX = 137;
 constexpr int columnWidth = 128;
 
-struct PanelPlace {
+// Where an item's value lives, found from the scene and its renderable: a check box's flag, a
+// button's request flag, a slider's amount.
+using FlagField = bool* (*)(PolyBalls& scene, PolyRenderable& r);
+using AmountField = double* (*)(PolyBalls& scene, PolyRenderable& r);
+
+constexpr int noStyle = -1;
+
+struct PanelRow {
     PanelKind kind = PanelKind::Check;
     const char* text = "";
     int x = panelColumnX, y = 5;
@@ -40,26 +49,30 @@ struct PanelPlace {
     int decKey = noKey, incKey = noKey;  // the slider of a LabelSlider
     int shape = -1;                      // TypeCheck
     double maxValue = 1.0;               // sliders run from 0 to this
-    PanelRole role = PanelRole::None;
+    FlagField flag = nullptr;            // Check, CheckSlider, Button; none for a TypeCheck
+    AmountField amount = nullptr;        // LabelSlider, CheckSlider
+    int style = noStyle;                 // the style this item switches on and off, by index
 };
 
 // The 36 panel items: the left column from the bottom up, then the Facts check box and the Save
 // OBJ button beside PREV and NEXT, above every style sheet.
-const std::vector<PanelPlace>& panelPlaces();
+const std::vector<PanelRow>& panelRows();
 
 // One style sheet's title and where its column starts: at x 137 it runs down from its top row,
-// level with the panel switch of its style.
-struct SheetPlace {
+// level with the panel switch of its style. Its items work that style's settings.
+struct SheetRow {
+    Style style;
     const char* title;
     const char* titlePicture;
     const char* pictureCaption;
     int top;
-    int shadeStates;  // 2, or 3 for the morph sheet
-    int animateKey;   // noKey: the sheet has no Animate pair
+    int shadeStates;           // 2, or 3 for the morph sheet
+    int animateKey;            // noKey: the sheet has no Animate pair
+    const char* selectorWord;  // the sheet's value as the Style Sheet selector's picture shows it
 };
 
 // Sheets 1 (U) to 5 (UN).
-const std::vector<SheetPlace>& sheetPlaces();
+const std::vector<SheetRow>& sheetRows();
 
 // The pictures that several items share, in the order they load, and those of the top row.
 namespace panelPicture {

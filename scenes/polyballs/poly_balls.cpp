@@ -33,9 +33,9 @@ PolyBalls::PolyBalls(AppState* app, PolyCatalogue* catalogue)
     PolyRenderable* r = renderable();
     r->reset();
     r->randomColours();
-    r->morphAmount = r->truncAmount = r->netAmount = 0.0;
+    for (StyleSettings& style : r->styles) style.amount = 0.0;
     r->visible = true;
-    r->modesD.faceMode = 1;
+    r->style(Style::Dual).modes.faceMode = 1;
     angle = 0.0;
     rotSpeed = 0.15;
     buildPanel();
@@ -53,9 +53,9 @@ PolyBalls::~PolyBalls() {
 }
 
 Menu* PolyBalls::menuAt(int i) {
-    Menu* menus[polyBallsMenuCount] = {&mainMenu,    &panelMenu,   &styleUMenu, &styleDMenu,
-                                       &styleUDMenu, &styleUTMenu, &styleUNMenu};
-    return i >= 0 && i < polyBallsMenuCount ? menus[i] : nullptr;
+    if (i == 0) return &mainMenu;
+    if (i == 1) return &panelMenu;
+    return i >= 2 && i < polyBallsMenuCount ? &styleSheets[i - 2] : nullptr;
 }
 
 Menu* PolyBalls::shownStyleSheet() {
@@ -115,11 +115,10 @@ void PolyBalls::keyUp() {
 }
 
 // The style switches of the panel pick the sheet of their style while the pointer is over
-// them; later ones in this order win.
+// them; later ones in the styles' order win.
 void PolyBalls::selectSheetByHover() {
-    const MenuItem* switches[styleSheetCount] = {unifCheck, dualCheck, unifMorph, unifTrunc, unifNet};
     for (int sheet = 1; sheet <= styleSheetCount; ++sheet)
-        if (switches[sheet - 1]->hover) styleSheetCycle->value = sheet % styleSheetCycle->valueCount;
+        if (styleSwitches[sheet - 1]->hover) styleSheetCycle->value = sheet % styleSheetCycle->valueCount;
 }
 
 void PolyBalls::reshape() {

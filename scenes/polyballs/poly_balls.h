@@ -33,7 +33,7 @@ struct SheetSelectors {
     bool twoColoursForAnyShade = true;
 };
 
-constexpr int styleSheetCount = 5;
+constexpr int styleSheetCount = styleCount;  // one sheet per style, in the styles' order
 constexpr int polyBallsMenuCount = 7;
 
 class PolyBalls {
@@ -100,17 +100,16 @@ public:
 
     Menu mainMenu;
     Menu panelMenu;
-    Menu styleUMenu, styleDMenu, styleUDMenu, styleUTMenu, styleUNMenu;
+    Menu styleSheets[styleSheetCount];  // sheets 1 (U) to 5 (UN), by Style
 
     CheckItem* mainMenuCheck = nullptr;
     CycleItem* styleSheetCycle = nullptr;
     TextItem* nameText = nullptr;
 
-    CheckItem* unifCheck = nullptr;
-    CheckItem* dualCheck = nullptr;
-    CheckSliderItem* unifNet = nullptr;
-    CheckSliderItem* unifTrunc = nullptr;
-    CheckSliderItem* unifMorph = nullptr;
+    // The panel's switch of each style (UNIF, DUAL, Unif Morph, Unif Trunc, Unif Net), by Style,
+    // and of the styles with an amount the same switch with its slider; null for the others.
+    MenuItem* styleSwitches[styleCount] = {};
+    CheckSliderItem* amountSwitches[styleCount] = {};
     CheckItem* typeChecks[RENDER_SHAPES] = {};  // by shape index
     SheetSelectors sheetSelectors[styleSheetCount];
 

@@ -15,7 +15,10 @@ void PolyBalls::describe(std::ostream& out) const {
     out << "shown ";
     describeRenderable(out, r);
     out << '\n';
-    out << "amounts " << r.morphAmount << ' ' << r.truncAmount << ' ' << r.netAmount << '\n';
+    out << "amounts";  // of the styles with an amount's slider
+    for (int i = 0; i < styleCount; ++i)
+        if (amountSwitches[i]) out << ' ' << r.styles[i].amount;
+    out << '\n';
     out << "rotSpeed " << rotSpeed << '\n';
     out << "model " << modelNumber() << '\n';
     out << "filters ";

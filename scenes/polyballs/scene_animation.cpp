@@ -21,9 +21,9 @@ namespace {
 
 // Swings the amount while both its Animate flag and its style are on, and keeps the amount's
 // slider lit (pressed look held) for as long; otherwise the slider shows its normal look.
-void animateAmount(bool animate, bool style, double& phase, double step, double& amount, CheckSliderItem* composite) {
-    const bool running = animate && style;
-    if (running) swingAmount(phase, step, amount);
+void animateAmount(StyleSettings& style, CheckSliderItem* composite) {
+    const bool running = style.animate && style.on;
+    if (running) swingAmount(style.phase, style.step, style.amount);
     composite->slider->flash = running ? -1 : 0;
 }
 
@@ -34,7 +34,6 @@ void PolyBalls::idleStep() {
     view.step();
     if (!view.busy()) angle = turnAngle(angle, rotSpeed);  // held or flicked, the hand's turn alone
     PolyRenderable* r = renderable();
-    animateAmount(r->animateMorph, r->styleUD, r->morphPhase, r->morphStep, r->morphAmount, unifMorph);
-    animateAmount(r->animateTrunc, r->styleUT, r->truncPhase, r->truncStep, r->truncAmount, unifTrunc);
-    animateAmount(r->animateNet, r->styleUN, r->netPhase, r->netStep, r->netAmount, unifNet);
+    for (int i = 0; i < styleCount; ++i)
+        if (amountSwitches[i]) animateAmount(r->styles[i], amountSwitches[i]);
 }

@@ -27,7 +27,8 @@ Item* place(Menu* menu, Item* item, int width, int picture, const PanelTextures&
 void buildStyleSheet(Menu* menu, const SheetRow& row, const PanelTextures& t, PolyRenderable* r,
                      SheetSelectors& selectors) {
     const int top = row.top;
-    ColourModes& modes = r->*row.modes;
+    StyleSettings& style = r->style(row.style);
+    ColourModes& modes = style.modes;
 
     LabelItem* title = new LabelItem(sheetX, top, row.title);
     title->setPicture(row.titlePicture);
@@ -38,7 +39,7 @@ void buildStyleSheet(Menu* menu, const SheetRow& row, const PanelTextures& t, Po
         place(menu, new CycleItem(sheetX, top - 20, &modes.shade, row.shadeStates, "Shade"), 128, shadePicture, t);
     selectors.twoColoursForAnyShade = row.shadeStates == 2;
 
-    place(menu, new CheckItem(sheetX, top - 40, &(r->*row.faces), "Faces"), 62, t.faces, t);
+    place(menu, new CheckItem(sheetX, top - 40, &style.faces, "Faces"), 62, t.faces, t);
     selectors.colF =
         place(menu, new CycleItem(selectorX, top - 40, &modes.faceMode, colourStates, "COL F"), 62, t.colorF, t);
     selectors.colF1 =
@@ -46,14 +47,14 @@ void buildStyleSheet(Menu* menu, const SheetRow& row, const PanelTextures& t, Po
     selectors.colF2 =
         place(menu, new CycleItem(236, top - 40, &modes.faceMode2, colourStates, "COL F2"), 29, t.colorFt, t);
 
-    place(menu, new CheckItem(sheetX, top - 60, &(r->*row.edges), "Edges"), 62, t.edges, t);
+    place(menu, new CheckItem(sheetX, top - 60, &style.edges, "Edges"), 62, t.edges, t);
     place(menu, new CycleItem(selectorX, top - 60, &modes.edgeMode, colourStates, "COL E"), 62, t.colorEv, t);
-    place(menu, new CheckItem(sheetX, top - 80, &(r->*row.verts), "Verts"), 62, t.verts, t);
+    place(menu, new CheckItem(sheetX, top - 80, &style.verts, "Verts"), 62, t.verts, t);
     place(menu, new CycleItem(selectorX, top - 80, &modes.vertMode, colourStates, "COL V"), 62, t.colorEv, t);
 
-    if (!row.animate) return;
+    if (row.animateKey == noKey) return;
     CheckSliderItem* animate =
-        new CheckSliderItem(sheetX, top - 116, &(r->*row.animate), "Animate", &(r->*row.step), 0.0, maxAnimationStep);
+        new CheckSliderItem(sheetX, top - 116, &style.animate, "Animate", &style.step, 0.0, maxAnimationStep);
     animate->setPictures(t.animate, t.slider);
     animate->setHotkey(row.animateKey);
     animate->setHighlightPicture(highlightFrameFor(t, animate->width, animate->height));

@@ -57,7 +57,7 @@ void PolyBalls::syncPanel() {
     }
     if (take(resetColoursRequested)) {
         r->resetColours();
-        r->modesD.faceMode = 1;
+        r->style(Style::Dual).modes.faceMode = 1;
     }
     for (const SheetSelectors& sheet : sheetSelectors) fitFaceSelectors(sheet);
 }

@@ -8,11 +8,11 @@
 int randomBodyModel() { return randomInt() % 112; }
 
 void pickStyle(PolyRenderable* rend, const UniformPoly* model) {
-    rend->styleU = true;
-    rend->styleD = false;
+    rend->style(Style::Uniform).on = true;
+    rend->style(Style::Dual).on = false;
     if (!model->hasHemiFaces && randomInt() % 2 == 1) {
-        rend->styleD = true;
-        rend->styleU = false;
+        rend->style(Style::Dual).on = true;
+        rend->style(Style::Uniform).on = false;
     }
 }
 
@@ -26,8 +26,8 @@ void createBodyRends(PolyRend* rends, const double* sizes) {
         rend->reset();
         rend->randomColours();
         rend->visible = true;
-        rend->modesU.shade = 1;
-        rend->modesD.shade = 1;
+        rend->style(Style::Uniform).modes.shade = 1;
+        rend->style(Style::Dual).modes.shade = 1;
         rend->unitSphere = true;
         rend->polySize = sizes[i];
         pickStyle(rend, rend->model);

@@ -51,8 +51,8 @@ const std::vector<Expected>& expectedPictures() {
         // one per style sheet title, as the panel's layout names them.
         for (const SharedPicture& shared : sharedPanelPictures())
             add(shared.name, sharedKind(shared.use), shared.width, shared.height, shared.values);
-        for (const PanelPlace& row : panelPlaces()) add(row.picture, pictureKind(row.kind), row.width, 16);
-        for (const SheetPlace& sheet : sheetPlaces()) add(sheet.titlePicture, Kind::Label, 128, 16);
+        for (const PanelRow& row : panelRows()) add(row.picture, pictureKind(row.kind), row.width, 16);
+        for (const SheetRow& sheet : sheetRows()) add(sheet.titlePicture, Kind::Label, 128, 16);
         // SolarSystem panel.
         add("solar/slider", Kind::Slider, 128, 16);
         add("solar/border_128_16", Kind::Highlight, 128, 16);

@@ -40,8 +40,9 @@ void openWindow(int* argc, char** argv) {
 }
 
 void allStylesOn(PolyRenderable* r) {
-    r->styleU = r->styleD = r->styleUD = r->styleUT = r->styleUN = true;
-    r->morphAmount = r->truncAmount = r->netAmount = 0.5;
+    r->style(Style::Uniform).on = r->style(Style::Dual).on = r->style(Style::Morph).on =
+        r->style(Style::Truncation).on = r->style(Style::Net).on = true;
+    r->style(Style::Morph).amount = r->style(Style::Truncation).amount = r->style(Style::Net).amount = 0.5;
 }
 
 }  // namespace

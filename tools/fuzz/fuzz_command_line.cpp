@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<const char*> argv;
     for (const std::string& a : args) argv.push_back(a.c_str());
     try {
-        CommandLine line = parseCommandLine(static_cast<int>(argv.size()), argv.data());
+        static const std::vector<std::string> styleWords = {"uniform", "dual", "morph", "trunc", "net"};
+        CommandLine line = parseCommandLine(static_cast<int>(argv.size()), argv.data(), styleWords);
         if (!within(line.width, 100, 3200) || !within(line.height, 100, 2400) || !within(line.bitsPerPixel, 1, 256) ||
             !within(line.refreshRate, 1, 256))
             std::abort();

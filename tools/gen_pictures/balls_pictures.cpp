@@ -51,7 +51,7 @@ std::string keyName(int key) { return key == noKey ? "" : std::string(1, static_
 // The picture of one panel row: its caption and the keys that work it. A slider's caption
 // shows its two keys; a polygon type filter shows no key, since its key is the last digit of n,
 // which the caption shows.
-std::function<Image()> rowPicture(const PanelPlace& row) {
+std::function<Image()> rowPicture(const PanelRow& row) {
     switch (row.kind) {
         case PanelKind::LabelSlider:
             return label(row.pictureCaption,
@@ -65,12 +65,28 @@ std::function<Image()> rowPicture(const PanelPlace& row) {
     }
 }
 
+// "M/T/N": the keys of the sheets' Animate switches.
+std::string animateKeys() {
+    std::string keys;
+    for (const SheetRow& sheet : sheetRows())
+        if (sheet.animateKey != noKey)
+            keys += (keys.empty() ? "" : "/") + std::string(1, static_cast<char>(sheet.animateKey));
+    return keys;
+}
+
+// Off, then each sheet's word.
+std::vector<Caption> styleSheetValues() {
+    std::vector<Caption> values = {value("Style Sheet", "Off")};
+    for (const SheetRow& sheet : sheetRows()) values.push_back(value("Style Sheet", sheet.selectorWord));
+    return values;
+}
+
 // The pictures several items share and those of the top row, in the order they load.
 std::vector<PictureJob> sharedPictures() {
     namespace p = panelPicture;
     return {
         {p::slider, [] { return sliderPicture(); }},
-        {p::animate, check(128, "Animate", "M/T/N")},
+        {p::animate, check(128, "Animate", animateKeys())},
         {p::faces, check(62, "Faces", "")},
         {p::edges, check(62, "Edges", "")},
         {p::verts, check(62, "Verts", "")},
@@ -89,9 +105,7 @@ std::vector<PictureJob> sharedPictures() {
         {p::border128x16, [] { return highlightPicture(128, 16); }},
         {p::border128x32, [] { return highlightPicture(128, 32); }},
         {p::mainMenu, check(128, "Main Menu", "")},
-        {p::styleSheet,
-         cycle(128, {value("Style Sheet", "Off"), value("Style Sheet", "Uniform"), value("Style Sheet", "Dual"),
-                     value("Style Sheet", "Morph"), value("Style Sheet", "Trunc"), value("Style Sheet", "Net")})},
+        {p::styleSheet, cycle(128, styleSheetValues())},
         {p::font,
          [] {
              return fontPicture("DejaVuSans-Bold.ttf", 12, {255, 232, 160, 255});
@@ -103,7 +117,7 @@ std::vector<PictureJob> sharedPictures() {
 
 std::vector<PictureJob> ballsPictures() {
     std::vector<PictureJob> jobs = sharedPictures();
-    for (const PanelPlace& row : panelPlaces()) jobs.push_back({row.picture, rowPicture(row)});
-    for (const SheetPlace& sheet : sheetPlaces()) jobs.push_back({sheet.titlePicture, label(sheet.pictureCaption, "")});
+    for (const PanelRow& row : panelRows()) jobs.push_back({row.picture, rowPicture(row)});
+    for (const SheetRow& sheet : sheetRows()) jobs.push_back({sheet.titlePicture, label(sheet.pictureCaption, "")});
     return jobs;
 }

@@ -104,12 +104,39 @@ TEST_F(Render, SettingsApplyWhileDrawing) {
     EXPECT_TRUE(found);
 }
 
-TEST_F(Render, StylesAreDrawnOnlyWhenOn) {
-    PolyRenderable r = renderableOf(CUBE);
-    r.styleU = false;
-    beginFeedback();
-    r.render();
-    EXPECT_TRUE(endFeedback().empty());
+// A style switched on alone draws what its own drawing draws at the renderable's size (the style
+// table's row for it names that drawing); with every style off nothing is drawn.
+TEST_F(Render, EachStyleOnDrawsItsOwnDrawingAndNoneDrawsNothing) {
+    using Drawing = void (PolyRenderable::*)(double size);
+    const Drawing drawings[styleCount] = {&PolyRenderable::drawU, &PolyRenderable::drawD, &PolyRenderable::drawUD,
+                                          &PolyRenderable::drawUT, &PolyRenderable::drawUN};
+    for (int model : {CUBE, SMALL_STELLATED_DODECAHEDRON}) {
+        for (int i = 0; i < styleCount; ++i) {
+            SCOPED_TRACE(testing::Message() << "model " << model << " style " << i);
+            PolyRenderable r = renderableOf(model);
+            r.style(Style::Uniform).on = false;
+            r.styles[i].on = true;
+            r.polySize = 1.3;
+            beginFeedback();
+            r.render();
+            const std::vector<FeedbackPolygon> drawn = endFeedback();
+            beginFeedback();
+            (r.*drawings[i])(1.3);
+            const std::vector<FeedbackPolygon> own = endFeedback();
+            ASSERT_FALSE(own.empty());
+            ASSERT_EQ(drawn.size(), own.size());
+            for (size_t p = 0; p < own.size(); ++p) {
+                ASSERT_EQ(drawn[p].v.size(), own[p].v.size()) << "polygon " << p;
+                for (size_t k = 0; k < own[p].v.size(); ++k)
+                    EXPECT_LT(vec_dist(&drawn[p].v[k].p, &own[p].v[k].p), 1e-4) << "polygon " << p;
+            }
+        }
+        PolyRenderable r = renderableOf(model);
+        r.style(Style::Uniform).on = false;
+        beginFeedback();
+        r.render();
+        EXPECT_TRUE(endFeedback().empty());
+    }
 }
 
 TEST_F(Render, ListDrawsOpaqueRenderablesFirst) {

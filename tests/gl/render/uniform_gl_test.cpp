@@ -182,7 +182,7 @@ TEST_F(Uniform, UnitSphereDividesByTheDualRadius) {
 
 TEST_F(Uniform, ShadedFacesRunFromTheShapeColourToItsComplement) {
     PolyRenderable r = renderableOf(CUBE);
-    r.modesU.shade = 1;
+    r.style(Style::Uniform).modes.shade = 1;
     auto faces = byFace(r.model, drawn(r));
     for (int f = 0; f < 6; ++f) {
         std::vector<FeedbackVertex> hub, rim;
@@ -191,7 +191,7 @@ TEST_F(Uniform, ShadedFacesRunFromTheShapeColourToItsComplement) {
         for (const FeedbackVertex& x : rim) EXPECT_TRUE(litAs(x.rgba, 1, 0, 0));
     }
     // Per-face colours: face f takes entry f of both per-face tables.
-    r.modesU.faceMode = r.modesU.faceMode2 = 1;
+    r.style(Style::Uniform).modes.faceMode = r.style(Style::Uniform).modes.faceMode2 = 1;
     faces = byFace(r.model, drawn(r));
     int lit = 0;
     for (int f = 0; f < 6; ++f) {
@@ -208,11 +208,11 @@ TEST_F(Uniform, ShadedFacesRunFromTheShapeColourToItsComplement) {
 
 TEST_F(Uniform, HiddenShapesLoseTheirFacesButKeepEdgesAndBalls) {
     PolyRenderable r = renderableOf(CUBOCTAHEDRON);
-    r.drawEdgesU = r.drawVertsU = true;
+    r.style(Style::Uniform).edges = r.style(Style::Uniform).verts = true;
     size_t all = drawn(r).size();
     r.typeVisible[1] = false;  // {4}
     EXPECT_EQ(drawn(r).size(), all - 6 * 4);
-    r.drawEdgesU = r.drawVertsU = false;
+    r.style(Style::Uniform).edges = r.style(Style::Uniform).verts = false;
     std::vector<FeedbackPolygon> faces = drawn(r);
     ASSERT_EQ(faces.size(), 8u * 3);
     for (const FeedbackPolygon& t : faces) EXPECT_TRUE(litAs(t.v[0].rgba, 1, 0, 0));  // {3}
@@ -220,8 +220,8 @@ TEST_F(Uniform, HiddenShapesLoseTheirFacesButKeepEdgesAndBalls) {
 
 // The ball triangles, split into one group per vertex.
 std::vector<std::vector<FeedbackPolygon>> balls(PolyRenderable& r, double size) {
-    r.drawFacesU = false;
-    r.drawVertsU = true;
+    r.style(Style::Uniform).faces = false;
+    r.style(Style::Uniform).verts = true;
     std::vector<FeedbackPolygon> polys = drawn(r, size);
     int n = r.model->numVerts;
     std::vector<std::vector<FeedbackPolygon>> out(n);
@@ -263,7 +263,7 @@ TEST_F(Uniform, BallsSitAtTheVerticesMovedByExplode) {
         {3, [](const float* c, int) { return litAs(c, 1, 1, 1); }},
     };
     for (const Case& c : cases) {
-        r.modesU.vertMode = c.mode;
+        r.style(Style::Uniform).modes.vertMode = c.mode;
         groups = balls(r, 1);
         for (int v = 0; v < 8; ++v)
             for (const FeedbackPolygon& t : groups[v])
@@ -273,8 +273,8 @@ TEST_F(Uniform, BallsSitAtTheVerticesMovedByExplode) {
 
 // The sticks of every edge: four quads (eight triangles) each.
 std::vector<std::vector<FeedbackPolygon>> sticks(PolyRenderable& r) {
-    r.drawFacesU = false;
-    r.drawEdgesU = true;
+    r.style(Style::Uniform).faces = false;
+    r.style(Style::Uniform).edges = true;
     std::vector<FeedbackPolygon> polys = drawn(r);
     std::vector<std::vector<FeedbackPolygon>> out(r.model->numEdges);
     EXPECT_EQ(polys.size(), 8u * r.model->numEdges);
@@ -337,7 +337,7 @@ TEST_F(Uniform, StickColoursByEdgeMode) {
     for (int c = 0; c < 4; ++c) r.pairColour[0][1][c] = r.pairColour[1][0][c] = orange[c];
     const UniformPoly* m = r.model;
     for (int mode = 0; mode < 4; ++mode) {
-        r.modesU.edgeMode = mode;
+        r.style(Style::Uniform).modes.edgeMode = mode;
         auto all = sticks(r);
         int lit = 0;
         for (int e = 0; e < m->numEdges; ++e) {

@@ -20,22 +20,24 @@ namespace {
 // gradient family and the sticks and balls to their other colour sources.
 PolyRenderable everything(UniformPoly* m, double amount, bool textured) {
     PolyRenderable r(0, m);
-    r.styleU = r.styleD = r.styleUD = r.styleUT = r.styleUN = true;
-    r.drawFacesU = r.drawEdgesU = r.drawVertsU = true;
-    r.drawFacesD = r.drawEdgesD = r.drawVertsD = true;
-    r.drawFacesUD = r.drawEdgesUD = r.drawVertsUD = true;
-    r.drawFacesUT = r.drawEdgesUT = r.drawVertsUT = true;
-    r.drawFacesUN = r.drawEdgesUN = r.drawVertsUN = true;
-    r.morphAmount = r.truncAmount = r.netAmount = amount;
+    r.style(Style::Uniform).on = r.style(Style::Dual).on = r.style(Style::Morph).on = r.style(Style::Truncation).on =
+        r.style(Style::Net).on = true;
+    r.style(Style::Uniform).faces = r.style(Style::Uniform).edges = r.style(Style::Uniform).verts = true;
+    r.style(Style::Dual).faces = r.style(Style::Dual).edges = r.style(Style::Dual).verts = true;
+    r.style(Style::Morph).faces = r.style(Style::Morph).edges = r.style(Style::Morph).verts = true;
+    r.style(Style::Truncation).faces = r.style(Style::Truncation).edges = r.style(Style::Truncation).verts = true;
+    r.style(Style::Net).faces = r.style(Style::Net).edges = r.style(Style::Net).verts = true;
+    r.style(Style::Morph).amount = r.style(Style::Truncation).amount = r.style(Style::Net).amount = amount;
     r.textured = textured;
-    ColourModes* groups[] = {&r.modesU, &r.modesD, &r.modesUD, &r.modesUT, &r.modesUN};
+    ColourModes* groups[] = {&r.style(Style::Uniform).modes, &r.style(Style::Dual).modes, &r.style(Style::Morph).modes,
+                             &r.style(Style::Truncation).modes, &r.style(Style::Net).modes};
     for (ColourModes* g : groups) {
         g->edgeMode = textured ? 0 : 1;
         g->vertMode = textured ? 0 : 1;
         g->faceMode2 = 1;
         g->shade = 1;
     }
-    r.modesUD.shade = textured ? 1 : 2;
+    r.style(Style::Morph).modes.shade = textured ? 1 : 2;
     return r;
 }
 
@@ -83,8 +85,8 @@ TEST(CatalogueSweep, EveryNetLiesFlatWhenUnfolded) {
     for (int i = 0; i < catalogue->modelCount; ++i) {
         UniformPoly* m = catalogue->polys[i];
         PolyRenderable r = nothingDrawn(m);
-        r.drawFacesUN = true;
-        r.netAmount = 1;
+        r.style(Style::Net).faces = true;
+        r.style(Style::Net).amount = 1;
         resetDrawingState();
         Capture c = capture([&] { r.drawUN(size); });
         ASSERT_LT(largestCoordinate(c), 0.999) << "model " << m->polyNumber;
@@ -111,8 +113,8 @@ TEST(CatalogueSweep, EveryFlatNetFitsTheView) {
     for (int i = 0; i < catalogue->modelCount; ++i) {
         UniformPoly* m = catalogue->polys[i];
         PolyRenderable r = nothingDrawn(m);
-        r.drawFacesUN = r.drawEdgesUN = r.drawVertsUN = true;
-        r.netAmount = 1;
+        r.style(Style::Net).faces = r.style(Style::Net).edges = r.style(Style::Net).verts = true;
+        r.style(Style::Net).amount = 1;
         resetDrawingState();
         glMatrixMode(GL_PROJECTION);
         glOrtho(-2, 2, -2, 2, -2, 2);  // room to see a net that runs past the view: half of it is captured

@@ -21,7 +21,7 @@ TEST(DualStyle, CrossedQuadrilateralsAreTwoTrianglesMeetingAtTheCrossing) {
     UniformPoly* m = fixtureModel("small_rhombihexahedron.txt");
     ASSERT_EQ(m->dualKind, 2);
     PolyRenderable r = nothingDrawn(m);
-    r.drawFacesD = true;
+    r.style(Style::Dual).faces = true;
     double s = 0.9 / m->dualRadius;
     resetDrawingState();
     Capture c = capture([&] { r.drawD(s); });
@@ -62,8 +62,8 @@ TEST(DualStyle, EdgesTowardsVerticesAtInfinityAreTenUnitsLong) {
     const double s = 0.08;
     for (int request = 0; request < 3; ++request) {
         PolyRenderable r = nothingDrawn(m);
-        r.drawFacesD = request != 1;
-        r.drawEdgesD = request != 0;
+        r.style(Style::Dual).faces = request != 1;
+        r.style(Style::Dual).edges = request != 0;
         resetDrawingState();
         Capture c = capture([&] { r.drawD(s); });
         // Four sides per stick, each split into two triangles; one stick per edge, drawn once
@@ -97,7 +97,7 @@ TEST(DualStyle, EdgesTowardsVerticesAtInfinityAreTenUnitsLong) {
 TEST(DualStyle, UnitSpherePutsTheFarthestDualVertexAtTheSize) {
     for (const char* name : {"rhombicuboctahedron.txt", "small_rhombihexahedron.txt"}) {
         PolyRenderable r = nothingDrawn(fixtureModel(name));
-        r.drawFacesD = true;
+        r.style(Style::Dual).faces = true;
         r.unitSphere = true;
         resetDrawingState();
         Capture c = capture([&] { r.drawD(0.7); });
@@ -131,10 +131,10 @@ TEST(DualStyle, FaceColoursFollowTheColourModes) {
                      std::to_string(k.faceMode2) + " shade " + std::to_string(k.shade));
         UniformPoly* m = fixtureModel(k.fixture);
         PolyRenderable r = nothingDrawn(m);
-        r.drawFacesD = true;
-        r.modesD.faceMode = k.faceMode;
-        r.modesD.faceMode2 = k.faceMode2;
-        r.modesD.shade = k.shade;
+        r.style(Style::Dual).faces = true;
+        r.style(Style::Dual).modes.faceMode = k.faceMode;
+        r.style(Style::Dual).modes.faceMode2 = k.faceMode2;
+        r.style(Style::Dual).modes.shade = k.shade;
         double s = 0.9 / m->dualRadius;
         int perFace = m->dualKind == 2 ? 2 : m->vertDegree;
         for (int i = 0; i < m->numVerts; ++i) {

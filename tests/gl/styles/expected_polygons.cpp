@@ -24,44 +24,50 @@ int faceSides(const UniformPoly* m) {
 
 int uniformPolygons(const PolyRenderable& r) {
     const UniformPoly* m = r.model;
-    return (r.drawFacesU ? fanPolygons(m) : 0) + (r.drawVertsU ? m->numVerts * ballPolygons() : 0) +
-           (r.drawEdgesU ? m->numEdges * stickPolygons : 0);
+    return (r.style(Style::Uniform).faces ? fanPolygons(m) : 0) +
+           (r.style(Style::Uniform).verts ? m->numVerts * ballPolygons() : 0) +
+           (r.style(Style::Uniform).edges ? m->numEdges * stickPolygons : 0);
 }
 
 int dualPolygons(const PolyRenderable& r) {
     const UniformPoly* m = r.model;
     int finiteVerts = 0;
     for (int f = 0; f < m->numFaces; ++f) finiteVerts += m->faceHemiFlags[f] != 1;
-    int balls = r.drawVertsD ? (m->hasHemiFaces ? finiteVerts : m->numFaces) * ballPolygons() : 0;
-    if (m->hasHemiFaces) return balls + (r.drawEdgesD || r.drawFacesD ? m->numEdges * stickPolygons : 0);
+    int balls = r.style(Style::Dual).verts ? (m->hasHemiFaces ? finiteVerts : m->numFaces) * ballPolygons() : 0;
+    if (m->hasHemiFaces)
+        return balls + (r.style(Style::Dual).edges || r.style(Style::Dual).faces ? m->numEdges * stickPolygons : 0);
     int faces = m->dualKind == 2 ? 2 * m->numVerts : m->numVerts * m->vertDegree;
-    return (r.drawFacesD ? faces : 0) + balls + (r.drawEdgesD ? m->numEdges * stickPolygons : 0);
+    return (r.style(Style::Dual).faces ? faces : 0) + balls +
+           (r.style(Style::Dual).edges ? m->numEdges * stickPolygons : 0);
 }
 
 int morphPolygons(const PolyRenderable& r) {
     const UniformPoly* m = r.model;
-    bool blend = r.modesUD.shade == 2;
+    bool blend = r.style(Style::Morph).modes.shade == 2;
     int sticks = m->numVerts * m->vertDegree + (blend ? 1 : 2) * faceSides(m);
     int balls = m->numVerts + m->numFaces + (blend ? 0 : m->numEdges);
-    return (r.drawFacesUD ? m->numMorphTris : 0) + (r.drawEdgesUD ? sticks * stickPolygons : 0) +
-           (r.drawVertsUD ? balls * ballPolygons() : 0);
+    return (r.style(Style::Morph).faces ? m->numMorphTris : 0) +
+           (r.style(Style::Morph).edges ? sticks * stickPolygons : 0) +
+           (r.style(Style::Morph).verts ? balls * ballPolygons() : 0);
 }
 
 // Sides of zero length are left out: every new face's at amount 0, every remaining edge's at 1.
 int truncationPolygons(const PolyRenderable& r) {
     const UniformPoly* m = r.model;
     int cutPoints = m->numVerts * m->vertDegree;
-    int sticks = (r.truncAmount < 1 ? m->numEdges : 0) + (r.truncAmount > 0 ? cutPoints : 0);
-    return (r.drawFacesUT ? 3 * cutPoints : 0) + (r.drawVertsUT ? cutPoints * ballPolygons() : 0) +
-           (r.drawEdgesUT ? sticks * stickPolygons : 0);
+    int sticks = (r.style(Style::Truncation).amount < 1 ? m->numEdges : 0) +
+                 (r.style(Style::Truncation).amount > 0 ? cutPoints : 0);
+    return (r.style(Style::Truncation).faces ? 3 * cutPoints : 0) +
+           (r.style(Style::Truncation).verts ? cutPoints * ballPolygons() : 0) +
+           (r.style(Style::Truncation).edges ? sticks * stickPolygons : 0);
 }
 
 // Every face carries a ball at each of its corners and a stick along each of its sides.
 int netPolygons(const PolyRenderable& r) {
     const UniformPoly* m = r.model;
     int sides = faceSides(m);
-    return (r.drawFacesUN ? fanPolygons(m) : 0) + (r.drawVertsUN ? sides * ballPolygons() : 0) +
-           (r.drawEdgesUN ? sides * stickPolygons : 0);
+    return (r.style(Style::Net).faces ? fanPolygons(m) : 0) + (r.style(Style::Net).verts ? sides * ballPolygons() : 0) +
+           (r.style(Style::Net).edges ? sides * stickPolygons : 0);
 }
 
 }  // namespace
@@ -76,6 +82,7 @@ int ballPolygons() {
 }
 
 int expectedPolygons(const PolyRenderable& r) {
-    return (r.styleU ? uniformPolygons(r) : 0) + (r.styleD ? dualPolygons(r) : 0) + (r.styleUD ? morphPolygons(r) : 0) +
-           (r.styleUT ? truncationPolygons(r) : 0) + (r.styleUN ? netPolygons(r) : 0);
+    return (r.style(Style::Uniform).on ? uniformPolygons(r) : 0) + (r.style(Style::Dual).on ? dualPolygons(r) : 0) +
+           (r.style(Style::Morph).on ? morphPolygons(r) : 0) +
+           (r.style(Style::Truncation).on ? truncationPolygons(r) : 0) + (r.style(Style::Net).on ? netPolygons(r) : 0);
 }

@@ -15,8 +15,8 @@ namespace {
 
 PolyRenderable morphFaces(UniformPoly* m, double amount) {
     PolyRenderable r = nothingDrawn(m);
-    r.drawFacesUD = true;
-    r.morphAmount = amount;
+    r.style(Style::Morph).faces = true;
+    r.style(Style::Morph).amount = amount;
     return r;
 }
 
@@ -103,9 +103,9 @@ TEST(MorphStyle, TriangleColoursFollowBothFamilies) {
         SCOPED_TRACE("modes " + std::to_string(k.faceMode) + " " + std::to_string(k.faceMode2) + " shade " +
                      std::to_string(k.shade));
         PolyRenderable r = morphFaces(m, t);
-        r.modesUD.faceMode = k.faceMode;
-        r.modesUD.faceMode2 = k.faceMode2;
-        r.modesUD.shade = k.shade;
+        r.style(Style::Morph).modes.faceMode = k.faceMode;
+        r.style(Style::Morph).modes.faceMode2 = k.faceMode2;
+        r.style(Style::Morph).modes.shade = k.shade;
         m->setMorph(t);  // the normals to light along are those at t
         for (int i = 0; i < m->numMorphTris; i += 7) {
             resetDrawingState(pointAt(m->morphNormsList, i));
@@ -127,8 +127,8 @@ TEST(MorphStyle, TexturedBlendReversesEvenTriangles) {
     for (int shade : {2, 1}) {
         PolyRenderable r = morphFaces(m, 0.5);
         r.textured = true;
-        r.modesUD.shade = shade;
-        r.modesUD.faceMode = 2;
+        r.style(Style::Morph).modes.shade = shade;
+        r.style(Style::Morph).modes.faceMode = 2;
         resetDrawingState();
         Capture c = capture([&] { r.drawUD(0.5); });
         ASSERT_EQ(c.polygons.size(), static_cast<size_t>(m->numMorphTris));
@@ -152,8 +152,8 @@ TEST(MorphStyle, BlendSticksAndBallsFollowT) {
     const int dualSticks = 8 * 4 * m->numFaces;
     for (double t : {0.0, 1.0}) {
         PolyRenderable r = nothingDrawn(m);
-        r.drawEdgesUD = r.drawVertsUD = true;
-        r.morphAmount = t;
+        r.style(Style::Morph).edges = r.style(Style::Morph).verts = true;
+        r.style(Style::Morph).amount = t;
         resetDrawingState();
         Capture c = capture([&] { r.drawUD(0.5); });
         ASSERT_EQ(c.polygons.size(),
@@ -180,7 +180,7 @@ TEST(MorphStyle, UnitSphereKeepsTheShapeWithinTheSize) {
     for (double t : {0.0, 0.3, 0.7, 1.0}) {
         PolyRenderable r = morphFaces(m, t);
         r.unitSphere = true;
-        r.drawEdgesUD = r.drawVertsUD = false;
+        r.style(Style::Morph).edges = r.style(Style::Morph).verts = false;
         resetDrawingState();
         Capture c = capture([&] { r.drawUD(0.9); });
         double far = 0;

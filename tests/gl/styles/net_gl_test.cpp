@@ -24,8 +24,8 @@ const char* const netFixtures[] = {"tetrahedron.txt", "cube.txt", "rhombicubocta
 
 PolyRenderable netOf(UniformPoly* m, double amount) {
     PolyRenderable r = nothingDrawn(m);
-    r.drawFacesUN = true;
-    r.netAmount = amount;
+    r.style(Style::Net).faces = true;
+    r.style(Style::Net).amount = amount;
     return r;
 }
 
@@ -108,10 +108,10 @@ TEST(NetStyle, ClosedNetIsTheUniformFaces) {
         UniformPoly* m = fixtureModel(name);
         PolyRenderable net = netOf(m, 0);
         PolyRenderable uniform = net;  // the same colour tables
-        uniform.drawFacesU = true;
-        net.modesUN.faceMode = uniform.modesU.faceMode = 1;
-        net.modesUN.faceMode2 = uniform.modesU.faceMode2 = 0;
-        net.modesUN.shade = uniform.modesU.shade = 1;
+        uniform.style(Style::Uniform).faces = true;
+        net.style(Style::Net).modes.faceMode = uniform.style(Style::Uniform).modes.faceMode = 1;
+        net.style(Style::Net).modes.faceMode2 = uniform.style(Style::Uniform).modes.faceMode2 = 0;
+        net.style(Style::Net).modes.shade = uniform.style(Style::Uniform).modes.shade = 1;
         resetDrawingState({0.6, 0, 0.8});
         Capture u = capture([&] { uniform.drawU(0.5); });
         Capture n = capture([&] { net.drawUN(0.5); });
@@ -208,9 +208,9 @@ TEST(NetStyle, FacesEdgesAndVertsSwitchEachOnAndTurnWithTheirFace) {
         std::string what = std::string("faces ") + std::to_string(c.faces) + " edges " + std::to_string(c.edges) +
                            " verts " + std::to_string(c.verts);
         PolyRenderable r = facesOnly;
-        r.drawFacesUN = c.faces;
-        r.drawEdgesUN = c.edges;
-        r.drawVertsUN = c.verts;
+        r.style(Style::Net).faces = c.faces;
+        r.style(Style::Net).edges = c.edges;
+        r.style(Style::Net).verts = c.verts;
         Capture got = capture([&] { r.drawUN(size); });
         const size_t perFace = (c.faces ? 4 : 0) + (c.verts ? 4 * ballPolygons() : 0) + (c.edges ? 4 * 8 : 0);
         ASSERT_EQ(got.polygons.size(), perFace * m->numFaces) << what;
@@ -263,9 +263,9 @@ TEST(NetStyle, BallsAndSticksFollowTheirColourModes) {
     };
     for (int mode = 0; mode < 4; ++mode) {
         PolyRenderable r = netOf(m, 0);
-        r.drawFacesUN = false;
-        r.drawEdgesUN = r.drawVertsUN = true;
-        r.modesUN.vertMode = r.modesUN.edgeMode = mode;
+        r.style(Style::Net).faces = false;
+        r.style(Style::Net).edges = r.style(Style::Net).verts = true;
+        r.style(Style::Net).modes.vertMode = r.style(Style::Net).modes.edgeMode = mode;
         for (int c = 0; c < 4; ++c) r.pairColour[1][1][c] = pair[c];  // squares meet squares
         resetDrawingState(Vector3{0.36, 0.48, 0.8});
         Capture got = capture([&] { r.drawUN(size); });

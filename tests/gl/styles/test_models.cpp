@@ -38,7 +38,8 @@ PolyCatalogue* testCatalogue() {
 
 PolyRenderable nothingDrawn(UniformPoly* model) {
     PolyRenderable r(0, model);
-    r.styleU = false;
-    r.drawFacesU = r.drawFacesD = r.drawFacesUD = r.drawFacesUT = r.drawFacesUN = false;
+    r.style(Style::Uniform).on = false;
+    r.style(Style::Uniform).faces = r.style(Style::Dual).faces = r.style(Style::Morph).faces =
+        r.style(Style::Truncation).faces = r.style(Style::Net).faces = false;
     return r;
 }

@@ -25,8 +25,8 @@ Vector3 midpoint(const UniformPoly* m, int a, int b) {
 
 PolyRenderable truncationOf(UniformPoly* m, double amount) {
     PolyRenderable r = nothingDrawn(m);
-    r.drawFacesUT = true;
-    r.truncAmount = amount;
+    r.style(Style::Truncation).faces = true;
+    r.style(Style::Truncation).amount = amount;
     return r;
 }
 
@@ -97,7 +97,7 @@ TEST(TruncationStyle, EveryTriangleCarriesItsOwnNormal) {
     for (int f = 0; f < m->numFaces; ++f) squares += m->faceTypesList->getListItemsPtr(f)[0].n == 4;
     for (int hidden : {-1, 1, 0}) {  // none, the squares, the triangles
         PolyRenderable r = truncationOf(m, 0.6);
-        r.modesUT.faceMode = 3;
+        r.style(Style::Truncation).modes.faceMode = 3;
         if (hidden >= 0) r.typeVisible[hidden] = false;
         int left = triangleCount(m) - (hidden == 1 ? 8 * squares : hidden == 0 ? 6 * (m->numFaces - squares) : 0);
         for (double side : {1.0, -1.0}) {
@@ -127,9 +127,9 @@ TEST(TruncationStyle, CutAndNewFacesFollowTheColourModes) {
     const int modes[][3] = {{0, 1, 1}, {1, 0, 1}, {2, 3, 1}, {0, 0, 0}};
     for (const auto& k : modes) {
         PolyRenderable r = truncationOf(m, 0.5);
-        r.modesUT.faceMode = k[0];
-        r.modesUT.faceMode2 = k[1];
-        r.modesUT.shade = k[2];
+        r.style(Style::Truncation).modes.faceMode = k[0];
+        r.style(Style::Truncation).modes.faceMode2 = k[1];
+        r.style(Style::Truncation).modes.shade = k[2];
         int j = 0;
         for (int f = 0; f < m->numFaces + m->numVerts; ++f) {
             int count = m->truFaceVertsList->countAt(f);
@@ -211,9 +211,9 @@ TEST(TruncationStyle, FacesEdgesAndVertsSwitchEachOnAndOff) {
         TruncatedCube cube = truncatedCube(m, c.amount);
         PolyRenderable facesOnly = truncationOf(m, c.amount);
         PolyRenderable r = facesOnly;  // the same random colours
-        r.drawFacesUT = c.faces;
-        r.drawEdgesUT = c.edges;
-        r.drawVertsUT = c.verts;
+        r.style(Style::Truncation).faces = c.faces;
+        r.style(Style::Truncation).edges = c.edges;
+        r.style(Style::Truncation).verts = c.verts;
         resetDrawingState();
         Capture alone = drawn(facesOnly, s);
         Capture got = drawn(r, s);
@@ -250,9 +250,9 @@ TEST(TruncationStyle, BallsAndSticksFollowTheirColourModes) {
     TruncatedCube cube = truncatedCube(m, 0.5);
     for (int mode = 0; mode < 4; ++mode) {
         PolyRenderable r = truncationOf(m, 0.5);
-        r.drawFacesUT = false;
-        r.drawEdgesUT = r.drawVertsUT = true;
-        r.modesUT.vertMode = r.modesUT.edgeMode = mode;
+        r.style(Style::Truncation).faces = false;
+        r.style(Style::Truncation).edges = r.style(Style::Truncation).verts = true;
+        r.style(Style::Truncation).modes.vertMode = r.style(Style::Truncation).modes.edgeMode = mode;
         for (int c = 0; c < 4; ++c) r.pairColour[1][1][c] = pair[c];  // squares meet squares
         resetDrawingState(Vector3{0.36, 0.48, 0.8});
         Capture got = drawn(r, s);

@@ -59,83 +59,82 @@ TEST_F(IdleStep, TurnsByTheSpeedAndRequestsARedraw) {
 }
 
 TEST_F(IdleStep, StartValuesOfTheRenderable) {
-    EXPECT_EQ(r()->morphAmount, 0.0);
-    EXPECT_EQ(r()->truncAmount, 0.0);
-    EXPECT_EQ(r()->netAmount, 0.0);
-    EXPECT_EQ(r()->modesD.faceMode, 1);
-    EXPECT_EQ(r()->modesUD.shade, 2);
+    EXPECT_EQ(r()->style(Style::Morph).amount, 0.0);
+    EXPECT_EQ(r()->style(Style::Truncation).amount, 0.0);
+    EXPECT_EQ(r()->style(Style::Net).amount, 0.0);
+    EXPECT_EQ(r()->style(Style::Dual).modes.faceMode, 1);
+    EXPECT_EQ(r()->style(Style::Morph).modes.shade, 2);
     EXPECT_TRUE(r()->visible);
-    EXPECT_TRUE(r()->styleU);
-    EXPECT_FALSE(r()->styleD || r()->styleUD || r()->styleUT || r()->styleUN);
+    EXPECT_TRUE(r()->style(Style::Uniform).on);
+    EXPECT_FALSE(r()->style(Style::Dual).on || r()->style(Style::Morph).on || r()->style(Style::Truncation).on ||
+                 r()->style(Style::Net).on);
     EXPECT_EQ(r()->polySize, static_cast<double>(0.8f));
 }
 
 TEST_F(IdleStep, AmountsSwingOnlyWhileAnimatedAndStyledAndLightTheirSliders) {
     struct Amount {
         const char* name;
-        bool* animate;
-        bool* style;
-        double* phase;
-        double* step;
-        double* amount;
+        StyleSettings& settings;
         CheckSliderItem* composite;
     };
     PolyRenderable* p = r();
-    const Amount amounts[] = {
-        {"morph", &p->animateMorph, &p->styleUD, &p->morphPhase, &p->morphStep, &p->morphAmount, scene->unifMorph},
-        {"trunc", &p->animateTrunc, &p->styleUT, &p->truncPhase, &p->truncStep, &p->truncAmount, scene->unifTrunc},
-        {"net", &p->animateNet, &p->styleUN, &p->netPhase, &p->netStep, &p->netAmount, scene->unifNet},
+    auto amountOf = [&](const char* name, Style style) {
+        return Amount{name, p->style(style), scene->amountSwitches[indexOf(style)]};
     };
+    const Amount amounts[] = {amountOf("morph", Style::Morph), amountOf("trunc", Style::Truncation),
+                              amountOf("net", Style::Net)};
     for (const Amount& a : amounts) {
         SCOPED_TRACE(a.name);
         // Animate on, style off: nothing moves, the slider is not lit.
-        *a.animate = true;
+        a.settings.animate = true;
         scene->idleStep();
-        EXPECT_EQ(*a.phase, 0.0);
-        EXPECT_EQ(*a.amount, 0.0);
+        EXPECT_EQ(a.settings.phase, 0.0);
+        EXPECT_EQ(a.settings.amount, 0.0);
         EXPECT_EQ(a.composite->slider->flash, 0);
 
-        *a.style = true;
-        *a.step = 0.25;
+        a.settings.on = true;
+        a.settings.step = 0.25;
         scene->idleStep();
         scene->idleStep();
-        EXPECT_DOUBLE_EQ(*a.phase, 0.5);
-        EXPECT_DOUBLE_EQ(*a.amount, (std::sin(0.5) + 1.0) * 0.5);
+        EXPECT_DOUBLE_EQ(a.settings.phase, 0.5);
+        EXPECT_DOUBLE_EQ(a.settings.amount, (std::sin(0.5) + 1.0) * 0.5);
         EXPECT_EQ(a.composite->slider->flash, -1);
         EXPECT_TRUE(a.composite->slider->looksPressed());
 
         // The slider moved by hand is overwritten on the next pass.
-        *a.amount = 0.9;
+        a.settings.amount = 0.9;
         scene->idleStep();
-        EXPECT_DOUBLE_EQ(*a.amount, (std::sin(0.75) + 1.0) * 0.5);
+        EXPECT_DOUBLE_EQ(a.settings.amount, (std::sin(0.75) + 1.0) * 0.5);
 
         // Style off freezes the amount and unlights the slider; the phase is kept and the swing
         // resumes from it.
-        *a.style = false;
-        const double frozen = *a.amount;
+        a.settings.on = false;
+        const double frozen = a.settings.amount;
         scene->idleStep();
-        EXPECT_EQ(*a.amount, frozen);
-        EXPECT_DOUBLE_EQ(*a.phase, 0.75);
+        EXPECT_EQ(a.settings.amount, frozen);
+        EXPECT_DOUBLE_EQ(a.settings.phase, 0.75);
         EXPECT_EQ(a.composite->slider->flash, 0);
         EXPECT_FALSE(a.composite->slider->looksPressed());
-        *a.style = true;
+        a.settings.on = true;
         scene->idleStep();
-        EXPECT_DOUBLE_EQ(*a.phase, 1.0);
+        EXPECT_DOUBLE_EQ(a.settings.phase, 1.0);
 
-        *a.animate = false;
+        a.settings.animate = false;
         scene->idleStep();
-        EXPECT_DOUBLE_EQ(*a.phase, 1.0);
+        EXPECT_DOUBLE_EQ(a.settings.phase, 1.0);
         EXPECT_EQ(a.composite->slider->flash, 0);
-        *a.style = false;
+        a.settings.on = false;
     }
 }
 
 TEST_F(IdleStep, TicksBringTheItemsInLineWithTheirFields) {
-    r()->styleD = true;
+    r()->style(Style::Dual).on = true;
     r()->typeVisible[3] = false;
     r()->polySize = 3.0;
     scene->idleStep();
-    EXPECT_TRUE(scene->dualCheck->value);
+    auto* dual = dynamic_cast<CheckItem*>(scene->styleSwitches[indexOf(Style::Dual)]);
+    ASSERT_NE(dual, nullptr);
+    EXPECT_TRUE(dual->value);
     EXPECT_FALSE(scene->typeChecks[3]->value);
     auto* polySize = dynamic_cast<LabelSliderItem*>(scene->panelMenu.first->next->next->item);
     ASSERT_NE(polySize, nullptr);

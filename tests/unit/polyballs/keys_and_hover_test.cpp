@@ -18,20 +18,20 @@ TEST_F(SceneKeys, UpperZResetsTheRenderableOnly) {
     scene->angle = 42.0;
     scene->rotSpeed = 0.3;
     r()->polySize = 2.0;
-    r()->styleD = true;
+    r()->style(Style::Dual).on = true;
     r()->typeVisible[2] = false;
-    r()->modesU.shade = 1;
+    r()->style(Style::Uniform).modes.shade = 1;
     tap('.');
     ASSERT_EQ(r()->modelIndex, 1);
     tap('Z');
-    EXPECT_EQ(r()->morphAmount, 0.5);
-    EXPECT_EQ(r()->truncAmount, 0.5);
-    EXPECT_EQ(r()->netAmount, 0.5);
-    EXPECT_EQ(r()->modesD.faceMode, 0);
+    EXPECT_EQ(r()->style(Style::Morph).amount, 0.5);
+    EXPECT_EQ(r()->style(Style::Truncation).amount, 0.5);
+    EXPECT_EQ(r()->style(Style::Net).amount, 0.5);
+    EXPECT_EQ(r()->style(Style::Dual).modes.faceMode, 0);
     EXPECT_EQ(r()->polySize, static_cast<double>(0.8f));
-    EXPECT_FALSE(r()->styleD);
+    EXPECT_FALSE(r()->style(Style::Dual).on);
     EXPECT_TRUE(r()->typeVisible[2]);
-    EXPECT_EQ(r()->modesU.shade, 0);
+    EXPECT_EQ(r()->style(Style::Uniform).modes.shade, 0);
     EXPECT_EQ(scene->angle, 42.0);
     EXPECT_EQ(scene->rotSpeed, 0.3);
     EXPECT_EQ(r()->model, testCatalogue()->getPoly(1));
@@ -46,7 +46,7 @@ TEST_F(SceneKeys, LowerZTogglesTheUnitSphereWithoutReset) {
     tap('z');
     EXPECT_TRUE(r()->unitSphere);
     EXPECT_EQ(r()->polySize, 2.0);
-    EXPECT_EQ(r()->morphAmount, 0.0);
+    EXPECT_EQ(r()->style(Style::Morph).amount, 0.0);
     tap('z');
     EXPECT_FALSE(r()->unitSphere);
 }
@@ -75,18 +75,25 @@ TEST_F(SceneKeys, OneKeyTogglesEveryShapeWithTheSameN) {
 }
 
 TEST_F(SceneKeys, StyleKeysAndHeldSliderKeys) {
+    PolyRenderable& p = *r();
     const struct {
         int key;
-        bool PolyRenderable::*flag;
-    } styles[] = {
-        {'u', &PolyRenderable::styleU},       {'U', &PolyRenderable::styleD},     {'m', &PolyRenderable::styleUD},
-        {'t', &PolyRenderable::styleUT},      {'n', &PolyRenderable::styleUN},    {'M', &PolyRenderable::animateMorph},
-        {'T', &PolyRenderable::animateTrunc}, {'N', &PolyRenderable::animateNet}, {'w', &PolyRenderable::wireFrame},
-        {'y', &PolyRenderable::transparent},  {'x', &PolyRenderable::textured}};
+        bool* flag;
+    } styles[] = {{'u', &p.style(Style::Uniform).on},
+                  {'U', &p.style(Style::Dual).on},
+                  {'m', &p.style(Style::Morph).on},
+                  {'t', &p.style(Style::Truncation).on},
+                  {'n', &p.style(Style::Net).on},
+                  {'M', &p.style(Style::Morph).animate},
+                  {'T', &p.style(Style::Truncation).animate},
+                  {'N', &p.style(Style::Net).animate},
+                  {'w', &p.wireFrame},
+                  {'y', &p.transparent},
+                  {'x', &p.textured}};
     for (const auto& s : styles) {
-        const bool before = r()->*s.flag;
+        const bool before = *s.flag;
         tap(s.key);
-        EXPECT_NE(r()->*s.flag, before) << char(s.key);
+        EXPECT_NE(*s.flag, before) << char(s.key);
     }
 
     // "=" held grows the model one knob pixel per pass and stops at the top; "-" meanwhile
@@ -131,7 +138,7 @@ TEST_F(HoverSelection, StyleSwitchesPickTheirSheet) {
         moveTo(c.x, c.y);
         EXPECT_EQ(scene->styleSheetCycle->value, c.sheet) << c.x << ", " << c.y;
     }
-    EXPECT_EQ(scene->shownStyleSheet(), &scene->styleUNMenu);
+    EXPECT_EQ(scene->shownStyleSheet(), &scene->styleSheets[indexOf(Style::Net)]);
     EXPECT_GE(redrawRequests, 9);
 }
 
@@ -146,13 +153,17 @@ TEST_F(HoverSelection, HiddenPanelCannotChangeTheSheet) {
     tap('q');
     moveTo(60, 534);
     EXPECT_EQ(scene->styleSheetCycle->value, 2);
-    EXPECT_EQ(scene->shownStyleSheet(), &scene->styleDMenu);
+    EXPECT_EQ(scene->shownStyleSheet(), &scene->styleSheets[indexOf(Style::Dual)]);
 }
 
 TEST_F(HoverSelection, StyleSheetSelectorCyclesThroughNoneAndTheFive) {
     EXPECT_EQ(scene->shownStyleSheet(), nullptr);
-    Menu* expected[6] = {
-        nullptr, &scene->styleUMenu, &scene->styleDMenu, &scene->styleUDMenu, &scene->styleUTMenu, &scene->styleUNMenu};
+    Menu* expected[6] = {nullptr,
+                         &scene->styleSheets[0],
+                         &scene->styleSheets[1],
+                         &scene->styleSheets[2],
+                         &scene->styleSheets[3],
+                         &scene->styleSheets[4]};
     for (int step = 1; step <= 6; ++step) {
         click(200, 587);
         EXPECT_EQ(scene->shownStyleSheet(), expected[step % 6]) << step;

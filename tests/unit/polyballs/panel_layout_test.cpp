@@ -14,7 +14,7 @@
 
 #include "base/fatal_error.h"
 #include "scene_fixture.h"
-#include "scenes/polyballs/panel_tables.h"
+#include "scenes/polyballs/panel_layout.h"
 #include "widgets/button_item.h"
 #include "widgets/check_item.h"
 #include "widgets/check_slider_item.h"
@@ -122,7 +122,7 @@ void expectItem(MenuItem* item, const Expected& e, const std::string& where) {
     }
 }
 
-bool overlap(const PanelPlace& a, const PanelPlace& b) {
+bool overlap(const PanelRow& a, const PanelRow& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
@@ -131,8 +131,8 @@ bool overlap(const PanelPlace& a, const PanelPlace& b) {
 constexpr int panelAreaTop = 600 - 16 - 5;
 
 // Where a style sheet lies: its column, from its lowest item up to its title.
-PanelPlace sheetArea(const SheetPlace& sheet) {
-    PanelPlace area;
+PanelRow sheetArea(const SheetRow& sheet) {
+    PanelRow area;
     area.x = sheetColumnX;
     area.y = sheet.top - (sheet.animateKey == noKey ? 80 : 116);
     area.height = sheet.top + 16 - area.y;
@@ -140,10 +140,10 @@ PanelPlace sheetArea(const SheetPlace& sheet) {
 }
 
 TEST(PanelTable, RowsKeepToThePanelAreaWithoutOverlapping) {
-    const std::vector<PanelPlace>& rows = panelPlaces();
+    const std::vector<PanelRow>& rows = panelRows();
     ASSERT_EQ(rows.size(), 36u);
     for (size_t i = 0; i < rows.size(); ++i) {
-        const PanelPlace& row = rows[i];
+        const PanelRow& row = rows[i];
         SCOPED_TRACE(row.text);
         EXPECT_GE(row.x, panelColumnX);
         EXPECT_LE(row.x + row.width, sheetColumnX + columnWidth);
@@ -155,61 +155,56 @@ TEST(PanelTable, RowsKeepToThePanelAreaWithoutOverlapping) {
             EXPECT_EQ(row.width, columnWidth);
         }
         for (size_t j = i + 1; j < rows.size(); ++j) EXPECT_FALSE(overlap(row, rows[j])) << rows[j].text;
-        for (const SheetPlace& sheet : sheetPlaces()) EXPECT_FALSE(overlap(row, sheetArea(sheet))) << sheet.title;
+        for (const SheetRow& sheet : sheetRows()) EXPECT_FALSE(overlap(row, sheetArea(sheet))) << sheet.title;
     }
 }
 
 // One filter per polygon shape, and the sheet of each style opens level with its switch.
 TEST(PanelTable, EveryShapeHasOneFilterAndEverySheetMeetsItsSwitch) {
     std::multiset<int> shapes;
-    for (const PanelPlace& row : panelPlaces())
+    for (const PanelRow& row : panelRows())
         if (row.kind == PanelKind::TypeCheck) shapes.insert(row.shape);
     ASSERT_EQ(shapes.size(), static_cast<size_t>(RENDER_SHAPES));
     for (int shape = 0; shape < RENDER_SHAPES; ++shape) EXPECT_EQ(shapes.count(shape), 1u) << shape;
 
-    const PanelRole switches[] = {PanelRole::Unif, PanelRole::Dual, PanelRole::UnifMorph, PanelRole::UnifTrunc,
-                                  PanelRole::UnifNet};
-    ASSERT_EQ(sheetPlaces().size(), std::size(switches));
-    for (size_t sheet = 0; sheet < std::size(switches); ++sheet) {
-        SCOPED_TRACE(sheetPlaces()[sheet].title);
+    // Sheet n is style n - 1's, and each style has one switch.
+    ASSERT_EQ(sheetRows().size(), static_cast<size_t>(styleCount));
+    for (int sheet = 0; sheet < styleCount; ++sheet) {
+        SCOPED_TRACE(sheetRows()[sheet].title);
+        EXPECT_EQ(sheetRows()[sheet].style, styleAt(sheet));
         int found = 0;
-        for (const PanelPlace& row : panelPlaces()) {
-            if (row.role != switches[sheet]) continue;
+        for (const PanelRow& row : panelRows()) {
+            if (row.style != sheet) continue;
             ++found;
             int switchY = row.kind == PanelKind::CheckSlider ? row.y + 16 : row.y;
-            EXPECT_EQ(sheetPlaces()[sheet].top, switchY);
+            EXPECT_EQ(sheetRows()[sheet].top, switchY);
         }
         EXPECT_EQ(found, 1);
     }
 }
 
-// Every row finds a binding of its kind. A binding list out of step with the rows is a fatal
-// error, which exits with a non-zero status and so fails the test.
-TEST(PanelTable, EveryRowHasABindingOfItsKind) {
-    const std::vector<PanelRow>& rows = panelRows();
-    ASSERT_EQ(rows.size(), panelPlaces().size());
-    for (const PanelRow& row : rows) {
+// Every row carries the fields its kind works and no others; only switches of styles name one.
+TEST(PanelTable, EveryRowIsBoundAsItsKindAsks) {
+    for (const PanelRow& row : panelRows()) {
         SCOPED_TRACE(row.text);
-        bool sliderBound = row.amount || row.sceneAmount;
         switch (row.kind) {
             case PanelKind::LabelSlider:
-                EXPECT_TRUE(sliderBound && !row.flag && !row.request);
+                EXPECT_TRUE(row.amount && !row.flag && row.style == noStyle);
                 break;
             case PanelKind::CheckSlider:
-                EXPECT_TRUE(row.flag && row.amount && !row.request);
+                EXPECT_TRUE(row.flag && row.amount);
                 break;
             case PanelKind::Check:
-                EXPECT_TRUE((row.flag != nullptr) != (row.sceneFlag != nullptr) && !sliderBound && !row.request);
+                EXPECT_TRUE(row.flag && !row.amount);
                 break;
             case PanelKind::TypeCheck:
-                EXPECT_TRUE(!row.flag && !sliderBound && !row.request && row.shape >= 0);
+                EXPECT_TRUE(!row.flag && !row.amount && row.shape >= 0 && row.style == noStyle);
                 break;
             case PanelKind::Button:
-                EXPECT_TRUE(row.request && !row.flag && !sliderBound);
+                EXPECT_TRUE(row.flag && !row.amount && row.style == noStyle);
                 break;
         }
     }
-    ASSERT_EQ(sheetRows().size(), sheetPlaces().size());
 }
 
 // Every picture the panel names, once each, and each drawn into the data folder as a colour and
@@ -217,8 +212,8 @@ TEST(PanelTable, EveryRowHasABindingOfItsKind) {
 std::vector<std::string> panelPictureNames() {
     std::vector<std::string> names;
     for (const SharedPicture& shared : sharedPanelPictures()) names.push_back(shared.name);
-    for (const PanelPlace& row : panelPlaces()) names.push_back(row.picture);
-    for (const SheetPlace& sheet : sheetPlaces()) names.push_back(sheet.titlePicture);
+    for (const PanelRow& row : panelRows()) names.push_back(row.picture);
+    for (const SheetRow& sheet : sheetRows()) names.push_back(sheet.titlePicture);
     return names;
 }
 
@@ -240,22 +235,22 @@ Expected expectedFor(const PanelRow& row, PolyBalls& s, PolyRenderable* p) {
     switch (row.kind) {
         case PanelKind::LabelSlider:
             e.kind = LabelSlider;
-            e.bound = row.sceneAmount ? &(s.*row.sceneAmount) : &(p->*row.amount);
+            e.bound = row.amount(s, *p);
             break;
         case PanelKind::CheckSlider:
             e.kind = CheckSlider;
-            e.bound = &(p->*row.flag);
-            e.amount = &(p->*row.amount);
+            e.bound = row.flag(s, *p);
+            e.amount = row.amount(s, *p);
             break;
         case PanelKind::Check:
-            e.bound = row.sceneFlag ? &(s.*row.sceneFlag) : &(p->*row.flag);
+            e.bound = row.flag(s, *p);
             break;
         case PanelKind::TypeCheck:
             e.bound = &p->typeVisible[row.shape];
             break;
         case PanelKind::Button:
             e.kind = Button;
-            e.bound = &(s.*row.request);
+            e.bound = row.flag(s, *p);
             break;
     }
     return e;
@@ -287,28 +282,20 @@ TEST_F(PanelLayout, PanelItemsFollowTheTable) {
             EXPECT_TRUE(fields.insert(field).second) << where << " shares its field";
             EXPECT_TRUE(offsetIn(field, s) >= 0 || offsetIn(field, *p) >= 0) << where;
         }
-        // The scene keeps the items its operations touch.
-        MenuItem* kept = nullptr;
-        switch (rows[i].role) {
-            case PanelRole::Unif:
-                kept = s.unifCheck;
-                break;
-            case PanelRole::Dual:
-                kept = s.dualCheck;
-                break;
-            case PanelRole::UnifNet:
-                kept = s.unifNet;
-                break;
-            case PanelRole::UnifTrunc:
-                kept = s.unifTrunc;
-                break;
-            case PanelRole::UnifMorph:
-                kept = s.unifMorph;
-                break;
-            case PanelRole::None:
-                continue;
+        // A style's switch works its on flag (and its amount), and the scene keeps it.
+        if (rows[i].style == noStyle) continue;
+        StyleSettings& style = p->styles[rows[i].style];
+        EXPECT_EQ(e.bound, &style.on) << where;
+        EXPECT_EQ(s.styleSwitches[rows[i].style], items[i]) << where;
+        if (rows[i].kind == PanelKind::CheckSlider) {
+            EXPECT_EQ(e.amount, &style.amount) << where;
+            EXPECT_EQ(s.amountSwitches[rows[i].style], items[i]) << where;
         }
-        EXPECT_EQ(kept, items[i]) << where;
+    }
+    // Every style has its switch; those that move between two shapes have their amount's slider.
+    for (int i = 0; i < styleCount; ++i) {
+        EXPECT_NE(s.styleSwitches[i], nullptr) << i;
+        EXPECT_EQ(s.amountSwitches[i] != nullptr, i >= indexOf(Style::Morph)) << i;
     }
     for (int shape = 0; shape < RENDER_SHAPES; ++shape)
         EXPECT_EQ(s.typeChecks[shape]->bound, &p->typeVisible[shape]) << "shape " << shape;
@@ -318,22 +305,23 @@ TEST_F(PanelLayout, PanelItemsFollowTheTable) {
 // Faces with its colour selectors, Edges, Verts, and Animate on the animated sheets.
 std::vector<Expected> sheetItems(const SheetRow& row, PolyRenderable* p) {
     const int y = row.top;
-    ColourModes& m = p->*row.modes;
+    StyleSettings& style = p->style(row.style);
+    ColourModes& m = style.modes;
     std::vector<Expected> items = {
         {Label, row.title, 137, y, 128, 16, -1, -1, -1, nullptr, nullptr, 0, 0},
         {Cycle, "Shade", 137, y - 20, 128, 16, -1, -1, -1, &m.shade, nullptr, 0, row.shadeStates},
-        {Check, "Faces", 137, y - 40, 62, 16, -1, -1, -1, &(p->*row.faces), nullptr, 0, 0},
+        {Check, "Faces", 137, y - 40, 62, 16, -1, -1, -1, &style.faces, nullptr, 0, 0},
         {Cycle, "COL F", 203, y - 40, 62, 16, -1, -1, -1, &m.faceMode, nullptr, 0, 4},
         {Cycle, "COL F1", 203, y - 40, 29, 16, -1, -1, -1, &m.faceMode, nullptr, 0, 4},
         {Cycle, "COL F2", 236, y - 40, 29, 16, -1, -1, -1, &m.faceMode2, nullptr, 0, 4},
-        {Check, "Edges", 137, y - 60, 62, 16, -1, -1, -1, &(p->*row.edges), nullptr, 0, 0},
+        {Check, "Edges", 137, y - 60, 62, 16, -1, -1, -1, &style.edges, nullptr, 0, 0},
         {Cycle, "COL E", 203, y - 60, 62, 16, -1, -1, -1, &m.edgeMode, nullptr, 0, 4},
-        {Check, "Verts", 137, y - 80, 62, 16, -1, -1, -1, &(p->*row.verts), nullptr, 0, 0},
+        {Check, "Verts", 137, y - 80, 62, 16, -1, -1, -1, &style.verts, nullptr, 0, 0},
         {Cycle, "COL V", 203, y - 80, 62, 16, -1, -1, -1, &m.vertMode, nullptr, 0, 4},
     };
-    if (row.animate)
-        items.push_back({CheckSlider, "Animate", 137, y - 116, 128, 32, row.animateKey, -1, -1, &(p->*row.animate),
-                         &(p->*row.step), 0.2, 0});
+    if (row.animateKey != noKey)
+        items.push_back({CheckSlider, "Animate", 137, y - 116, 128, 32, row.animateKey, -1, -1, &style.animate,
+                         &style.step, 0.2, 0});
     return items;
 }
 
@@ -341,20 +329,12 @@ TEST_F(PanelLayout, StyleSheetsFollowTheTable) {
     PolyRenderable* p = r();
     const std::vector<SheetRow>& table = sheetRows();
     ASSERT_EQ(table.size(), static_cast<size_t>(styleSheetCount));
-    // Sheets 1 to 5 are those of the styles U, D, UD, UT and UN, each working fields of its own.
-    bool PolyRenderable::*const styleFaces[styleSheetCount] = {
-        &PolyRenderable::drawFacesU, &PolyRenderable::drawFacesD, &PolyRenderable::drawFacesUD,
-        &PolyRenderable::drawFacesUT, &PolyRenderable::drawFacesUN};
-    std::set<const void*> fields;
+    // Sheets 1 to 5 are those of the styles U, D, UD, UT and UN, each working its style's settings.
     for (int sheet = 0; sheet < styleSheetCount; ++sheet) {
         const SheetRow& row = table[sheet];
         SCOPED_TRACE(row.title);
-        EXPECT_TRUE(row.faces == styleFaces[sheet]);
-        for (const void* field :
-             {static_cast<const void*>(&(p->*row.faces)), static_cast<const void*>(&(p->*row.edges)),
-              static_cast<const void*>(&(p->*row.verts)), static_cast<const void*>(&(p->*row.modes))})
-            EXPECT_TRUE(fields.insert(field).second);
-        EXPECT_EQ(row.animate == nullptr, row.animateKey == noKey);
+        EXPECT_EQ(row.style, styleAt(sheet));
+        EXPECT_EQ(row.animateKey != noKey, row.style >= Style::Morph) << "the styles with an amount animate";
         const std::vector<Expected> expected = sheetItems(row, p);
         std::vector<MenuItem*> items = itemsOf(*scene->menuAt(2 + sheet));
         ASSERT_EQ(items.size(), expected.size());
@@ -397,8 +377,8 @@ TEST_F(PanelLayout, TopRowStaysFiveBelowTheTopEdgeWhilePanelStaysPut) {
             EXPECT_EQ(top[i]->y, std::max(height, 600) - 21) << "height " << height;
             EXPECT_EQ(top[i]->width, 128);
         }
-        EXPECT_EQ(scene->unifCheck->y, 525);
-        EXPECT_EQ(scene->unifCheck->x, 5);
+        EXPECT_EQ(scene->styleSwitches[indexOf(Style::Uniform)]->y, 525);
+        EXPECT_EQ(scene->styleSwitches[indexOf(Style::Uniform)]->x, 5);
         EXPECT_EQ(scene->sheetSelectors[0].shade->y, 505);
     }
 }

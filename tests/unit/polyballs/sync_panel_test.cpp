@@ -43,15 +43,15 @@ TEST_F(SyncPanel, NextAndPrevStepWithWrapAroundAndNameTheModel) {
 TEST_F(SyncPanel, SteppingOpensTheFiltersAndKeepsEveryOtherSetting) {
     r()->typeVisible[0] = false;
     r()->typeVisible[13] = false;
-    r()->styleD = true;
+    r()->style(Style::Dual).on = true;
     r()->polySize = 1.5;
-    r()->modesU.shade = 1;
+    r()->style(Style::Uniform).modes.shade = 1;
     scene->nextRequested = true;
     scene->syncPanel();
     for (int shape = 0; shape < 15; ++shape) EXPECT_TRUE(r()->typeVisible[shape]) << shape;
-    EXPECT_TRUE(r()->styleD);
+    EXPECT_TRUE(r()->style(Style::Dual).on);
     EXPECT_EQ(r()->polySize, 1.5);
-    EXPECT_EQ(r()->modesU.shade, 1);
+    EXPECT_EQ(r()->style(Style::Uniform).modes.shade, 1);
 }
 
 TEST_F(SyncPanel, EachRequestIsCarriedOutOnceAndCleared) {
@@ -77,9 +77,9 @@ TEST_F(SyncPanel, EachRequestIsCarriedOutOnceAndCleared) {
     EXPECT_EQ(r()->pairColour[2][3][0], r()->pairColour[3][2][0]);
 
     // COLOR RESET: the fixed colours and modes, with the dual's faces coloured per face.
-    r()->modesD.faceMode = 3;
-    r()->modesUD.shade = 0;
-    r()->modesU.edgeMode = 2;
+    r()->style(Style::Dual).modes.faceMode = 3;
+    r()->style(Style::Morph).modes.shade = 0;
+    r()->style(Style::Uniform).modes.edgeMode = 2;
     std::memcpy(face, r()->faceColour[7], sizeof face);
     scene->resetColoursRequested = true;
     scene->syncPanel();
@@ -87,9 +87,9 @@ TEST_F(SyncPanel, EachRequestIsCarriedOutOnceAndCleared) {
     EXPECT_EQ(r()->typeColour[0][0], 1.0f);
     EXPECT_EQ(r()->typeColour[0][1], 0.0f);
     EXPECT_EQ(r()->typeColour2[0][1], 1.0f);
-    EXPECT_EQ(r()->modesD.faceMode, 1);
-    EXPECT_EQ(r()->modesUD.shade, 2);
-    EXPECT_EQ(r()->modesU.edgeMode, 0);
+    EXPECT_EQ(r()->style(Style::Dual).modes.faceMode, 1);
+    EXPECT_EQ(r()->style(Style::Morph).modes.shade, 2);
+    EXPECT_EQ(r()->style(Style::Uniform).modes.edgeMode, 0);
     EXPECT_EQ(std::memcmp(face, r()->faceColour[7], sizeof face), 0);
 
     // Nothing raised: nothing happens.
@@ -101,7 +101,9 @@ TEST_F(SyncPanel, EachRequestIsCarriedOutOnceAndCleared) {
 
 TEST_F(SyncPanel, ShadeDecidesBetweenOneAndTwoFaceColourSelectors) {
     PolyRenderable* p = r();
-    ColourModes* modes[5] = {&p->modesU, &p->modesD, &p->modesUD, &p->modesUT, &p->modesUN};
+    ColourModes* modes[5] = {&p->style(Style::Uniform).modes, &p->style(Style::Dual).modes,
+                             &p->style(Style::Morph).modes, &p->style(Style::Truncation).modes,
+                             &p->style(Style::Net).modes};
     struct Case {
         int sheet;  // 0-based
         int shade;
@@ -124,15 +126,15 @@ TEST_F(SyncPanel, ShadeDecidesBetweenOneAndTwoFaceColourSelectors) {
 TEST_F(SyncPanel, ClickingShadeOnTheShownSheetSwapsItsSelectorsAtOnce) {
     scene->styleSheetCycle->value = 1;  // sheet U: Shade at (137, 505)
     click(200, 513);
-    EXPECT_EQ(r()->modesU.shade, 1);
+    EXPECT_EQ(r()->style(Style::Uniform).modes.shade, 1);
     EXPECT_EQ(scene->sheetSelectors[0].colF->hideLevel, 2);
     EXPECT_EQ(scene->sheetSelectors[0].colF1->hideLevel, 0);
     // COL F2 now takes clicks in its place and steps faceMode2.
     click(250, 493);
-    EXPECT_EQ(r()->modesU.faceMode2, 1);
-    EXPECT_EQ(r()->modesU.faceMode, 0);
+    EXPECT_EQ(r()->style(Style::Uniform).modes.faceMode2, 1);
+    EXPECT_EQ(r()->style(Style::Uniform).modes.faceMode, 0);
     click(200, 513);
-    EXPECT_EQ(r()->modesU.shade, 0);
+    EXPECT_EQ(r()->style(Style::Uniform).modes.shade, 0);
     EXPECT_EQ(scene->sheetSelectors[0].colF->hideLevel, 0);
 }
 
@@ -149,9 +151,9 @@ TEST_F(SyncPanel, ButtonsAndTheirKeysRaiseTheRequests) {
     EXPECT_EQ(scene->nameText->text, modelName(108));
     EXPECT_FALSE(scene->nextRequested || scene->prevRequested);
 
-    r()->modesD.faceMode = 0;
+    r()->style(Style::Dual).modes.faceMode = 0;
     tap('R');
-    EXPECT_EQ(r()->modesD.faceMode, 1);
+    EXPECT_EQ(r()->style(Style::Dual).modes.faceMode, 1);
     for (bool& visible : r()->typeVisible) visible = false;
     click(118, 322);  // ALL
     EXPECT_TRUE(r()->typeVisible[0] && r()->typeVisible[14]);
@@ -165,7 +167,7 @@ TEST_F(SyncPanel, HiddenPanelTakesNoClicksButStillItsKeys) {
     tap('.');
     EXPECT_EQ(r()->modelIndex, 1);
     tap('U');
-    EXPECT_TRUE(r()->styleD);
+    EXPECT_TRUE(r()->style(Style::Dual).on);
     click(50, 600 - 21 + 8);
     EXPECT_TRUE(scene->mainMenuCheck->value);
     click(100, 556);

@@ -28,16 +28,16 @@ TEST(PolyGrid, StartsWithTwentyFiveSmallShadedCells) {
         PolyRenderable* r = cell(grid, i);
         EXPECT_EQ(r->polySize, 0.2);
         EXPECT_TRUE(r->visible);
-        EXPECT_EQ(r->modesU.shade, 1);
-        EXPECT_EQ(r->modesD.shade, 1);
+        EXPECT_EQ(r->style(Style::Uniform).modes.shade, 1);
+        EXPECT_EQ(r->style(Style::Dual).modes.shade, 1);
         EXPECT_EQ(r->model, gridCatalogue()->polys[r->modelIndex % 109]);
         EXPECT_LT(r->modelIndex, 112);
-        EXPECT_NE(r->styleU, r->styleD);
-        EXPECT_EQ(r->unitSphere, r->styleD);
-        if (r->styleD) {
+        EXPECT_NE(r->style(Style::Uniform).on, r->style(Style::Dual).on);
+        EXPECT_EQ(r->unitSphere, r->style(Style::Dual).on);
+        if (r->style(Style::Dual).on) {
             EXPECT_FALSE(r->model->hasHemiFaces) << "cell " << i;
         }
-        duals += r->styleD;
+        duals += r->style(Style::Dual).on;
         EXPECT_EQ(grid.exploding[i], 0);
     }
     EXPECT_GT(duals, 0);
@@ -52,7 +52,7 @@ TEST(PolyGrid, DualKeyHidesCellsWithFacesThroughTheCentreUntilUniformKey) {
     grid.keyDown();
     for (int i = 0; i < 25; ++i) {
         PolyRenderable* r = cell(grid, i);
-        EXPECT_TRUE(r->styleD && r->unitSphere && !r->styleU);
+        EXPECT_TRUE(r->style(Style::Dual).on && r->unitSphere && !r->style(Style::Uniform).on);
         EXPECT_EQ(r->visible, !r->model->hasHemiFaces) << "cell " << i;
     }
     app.key = 'x';
@@ -62,7 +62,8 @@ TEST(PolyGrid, DualKeyHidesCellsWithFacesThroughTheCentreUntilUniformKey) {
     grid.keyDown();
     for (int i = 0; i < 25; ++i) {
         PolyRenderable* r = cell(grid, i);
-        EXPECT_TRUE(r->styleU && r->visible && !r->styleD && !r->unitSphere) << "cell " << i;
+        EXPECT_TRUE(r->style(Style::Uniform).on && r->visible && !r->style(Style::Dual).on && !r->unitSphere)
+            << "cell " << i;
     }
 }
 
@@ -83,7 +84,7 @@ TEST(PolyGrid, ExplosionRunsEightHundredPassesThenReplacesTheModel) {
     EXPECT_EQ(grid.exploding[12], 0);
     EXPECT_EQ(r->explode, 0.0);
     EXPECT_EQ(r->model, gridCatalogue()->polys[r->modelIndex % 109]);
-    EXPECT_NE(r->styleU, r->styleD);
+    EXPECT_NE(r->style(Style::Uniform).on, r->style(Style::Dual).on);
     EXPECT_FALSE(r->visible);
     EXPECT_EQ(r->polySize, 0.3);
     EXPECT_EQ(r->faceColour[5][2], colour);

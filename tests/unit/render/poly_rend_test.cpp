@@ -88,7 +88,7 @@ TEST(PolyRend, EntryModelChangesOnlyTheModel) {
     PolyRenderable* r = list.getPolyRendPtr(1);
     EXPECT_EQ(r->model, cat->polys[30]);
     r->polySize = 0.2;
-    r->styleD = true;
+    r->style(Style::Dual).on = true;
     r->visible = false;
     float colour = r->faceColour[17][1];
     list.setEntryModel(-1, 3);
@@ -97,7 +97,7 @@ TEST(PolyRend, EntryModelChangesOnlyTheModel) {
     EXPECT_EQ(r->model, cat->polys[2]);
     EXPECT_EQ(r->modelIndex, 111);
     EXPECT_EQ(r->polySize, 0.2);
-    EXPECT_TRUE(r->styleD);
+    EXPECT_TRUE(r->style(Style::Dual).on);
     EXPECT_FALSE(r->visible);
     EXPECT_EQ(r->faceColour[17][1], colour);
 }

@@ -26,34 +26,34 @@ TEST(PolyRenderable, ResetLeavesOnlyFlatUniformFacesAtSizePointEight) {
     PolyRenderable r(42, nullptr);
     EXPECT_EQ(r.modelIndex, 42);
     for (int i = 0; i < 16; ++i) EXPECT_EQ(r.placement[i], i % 5 == 0 ? 1.0 : 0.0);
-    EXPECT_TRUE(r.visible && r.styleU);
-    EXPECT_FALSE(r.styleD || r.styleUD || r.styleUT || r.styleUN);
+    EXPECT_TRUE(r.visible);
     EXPECT_FALSE(r.textured || r.wireFrame || r.cullBack || r.transparent || r.unitSphere);
-    EXPECT_TRUE(r.drawFacesU && r.drawFacesD && r.drawFacesUD && r.drawFacesUT && r.drawFacesUN);
-    EXPECT_FALSE(r.drawEdgesU || r.drawEdgesD || r.drawEdgesUD || r.drawEdgesUT || r.drawEdgesUN);
-    EXPECT_FALSE(r.drawVertsU || r.drawVertsD || r.drawVertsUD || r.drawVertsUT || r.drawVertsUN);
     EXPECT_EQ(r.vertEdgeSize, 0.029999999329447746);
     EXPECT_EQ(r.polySize, 0.800000011920929);
     EXPECT_EQ(r.explode, 0.0);
     EXPECT_EQ(r.spin, 0.0);
-    EXPECT_EQ(r.morphAmount, 0.5);
-    EXPECT_EQ(r.truncAmount, 0.5);
-    EXPECT_EQ(r.netAmount, 0.5);
-    EXPECT_FALSE(r.animateMorph || r.animateTrunc || r.animateNet);
-    EXPECT_EQ(r.morphStep, 0.1);
-    EXPECT_EQ(r.netStep, 0.1);
-    EXPECT_EQ(r.truncPhase, 0.0);
     for (bool flag : r.typeVisible) EXPECT_TRUE(flag);
-    ColourModes* groups[] = {&r.modesU, &r.modesD, &r.modesUT, &r.modesUN, &r.modesUD};
-    for (ColourModes* m : groups)
-        for (int i = 0; i < 6; ++i) EXPECT_EQ(m->at(i), (m == &r.modesUD && i == 5) ? 2 : 0);
+    // Only the uniform style is on; every style draws its faces alone, flat (the morph blended),
+    // with its amount half way and not animated.
+    for (int i = 0; i < styleCount; ++i) {
+        SCOPED_TRACE(i);
+        const StyleSettings& style = r.styles[i];
+        EXPECT_EQ(style.on, styleAt(i) == Style::Uniform);
+        EXPECT_TRUE(style.faces && !style.edges && !style.verts);
+        EXPECT_EQ(style.amount, 0.5);
+        EXPECT_FALSE(style.animate);
+        EXPECT_EQ(style.step, 0.1);
+        EXPECT_EQ(style.phase, 0.0);
+        ColourModes modes = style.modes;
+        for (int m = 0; m < 6; ++m) EXPECT_EQ(modes.at(m), (styleAt(i) == Style::Morph && m == 5) ? 2 : 0);
+    }
 }
 
 TEST(PolyRenderable, ResetColoursGivesFixedShapeColoursAndComplements) {
     PolyRenderable r(0, nullptr);
     r.randomColours();
-    r.modesU.edgeMode = 3;
-    r.modesUD.shade = 0;
+    r.style(Style::Uniform).modes.edgeMode = 3;
+    r.style(Style::Morph).modes.shade = 0;
     RGBA face, pair;
     for (int c = 0; c < 4; ++c) {
         face[c] = r.faceColour3[299][c];
@@ -68,8 +68,8 @@ TEST(PolyRenderable, ResetColoursGivesFixedShapeColoursAndComplements) {
     expectColour(r.typeColour[8], 0, 0, 1, "{8}");
     expectColour(r.typeColour[14], 0.5f, 0, 1, "{10/3}");
     expectColour(r.typeColour3[13], 0, 0, 1, "{10} third");
-    EXPECT_EQ(r.modesU.edgeMode, 0);
-    EXPECT_EQ(r.modesUD.shade, 2);
+    EXPECT_EQ(r.style(Style::Uniform).modes.edgeMode, 0);
+    EXPECT_EQ(r.style(Style::Morph).modes.shade, 2);
     for (int c = 0; c < 4; ++c) {
         EXPECT_EQ(r.faceColour3[299][c], face[c]);
         EXPECT_EQ(r.pairColour[14][2][c], pair[c]);

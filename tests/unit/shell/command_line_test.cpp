@@ -9,9 +9,13 @@
 
 namespace {
 
+// The words the viewer's styles take, style i's word i: --style sets bit i.
+const std::vector<std::string> styleWords = {"uniform", "dual", "morph", "trunc", "net"};
+constexpr int uniformBit = 1, dualBit = 2, morphBit = 4;
+
 CommandLine parse(std::vector<const char*> args) {
     args.insert(args.begin(), "zorvane");
-    return parseCommandLine(static_cast<int>(args.size()), args.data());
+    return parseCommandLine(static_cast<int>(args.size()), args.data(), styleWords);
 }
 
 TEST(CommandLine, OptionsTable) {
@@ -75,7 +79,7 @@ TEST(CommandLine, LongOptionsLeaveTheLetterOptionsAlone) {
     CommandLine line = parse({"-x640", "--model", "75", "--style", "morph,dual", "--amount", "0.5", "-R"});
     EXPECT_EQ(line.error, "");
     EXPECT_EQ(line.start.model, 75);
-    EXPECT_EQ(line.start.styles, StyleMorph | StyleDual);
+    EXPECT_EQ(line.start.styles, morphBit | dualBit);
     EXPECT_DOUBLE_EQ(line.start.amount, 0.5);
     EXPECT_EQ(line.width, 640);
     EXPECT_TRUE(line.recordAllowed);
@@ -90,7 +94,7 @@ TEST(CommandLine, LongOptionsLeaveTheLetterOptionsAlone) {
     EXPECT_EQ(line.height, 200);
     EXPECT_EQ(line.displayMode, Window) << "the -g in the file name is not an option";
     EXPECT_EQ(line.start.snapshot, "a-x5-y7-g.tga");
-    EXPECT_EQ(line.start.styles, StyleUniform) << "/Style is not a long option";
+    EXPECT_EQ(line.start.styles, uniformBit) << "/Style is not a long option";
     EXPECT_TRUE(line.skipMessage) << "a scripted run shows no box";
 
     EXPECT_EQ(line.start.scene, 0);

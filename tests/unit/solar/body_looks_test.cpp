@@ -30,18 +30,18 @@ TEST(PickStyle, HemisphericalModelsAlwaysShowTheUniformStyleOthersEitherStyle) {
     PolyRenderable rend(0, nullptr);
     int dual = 0;
     for (int round = 0; round < 400; ++round) {
-        rend.styleU = false;
-        rend.styleD = true;
+        rend.style(Style::Uniform).on = false;
+        rend.style(Style::Dual).on = true;
         pickStyle(&rend, cat->getPoly(hemi));
-        ASSERT_TRUE(rend.styleU);
-        ASSERT_FALSE(rend.styleD);
+        ASSERT_TRUE(rend.style(Style::Uniform).on);
+        ASSERT_FALSE(rend.style(Style::Dual).on);
 
         pickStyle(&rend, cat->getPoly(plain));
-        ASSERT_NE(rend.styleU, rend.styleD);
-        dual += rend.styleD;
+        ASSERT_NE(rend.style(Style::Uniform).on, rend.style(Style::Dual).on);
+        dual += rend.style(Style::Dual).on;
     }
     EXPECT_NEAR(dual, 200, 40);  // about half
-    EXPECT_FALSE(rend.styleUD || rend.styleUT || rend.styleUN);
+    EXPECT_FALSE(rend.style(Style::Morph).on || rend.style(Style::Truncation).on || rend.style(Style::Net).on);
 }
 
 TEST(PickStyle, DrawsNoRandomNumberForAHemisphericalModel) {
@@ -62,17 +62,17 @@ void expectBodyLook(const PolyRend& rends, const double* sizes) {
         EXPECT_LT(r->modelIndex, 112) << i;
         EXPECT_EQ(r->model, cat->getPoly(r->modelIndex % cat->modelCount)) << i;
         EXPECT_TRUE(r->visible);
-        EXPECT_EQ(r->modesU.shade, 1);
-        EXPECT_EQ(r->modesD.shade, 1);
+        EXPECT_EQ(r->style(Style::Uniform).modes.shade, 1);
+        EXPECT_EQ(r->style(Style::Dual).modes.shade, 1);
         EXPECT_TRUE(r->unitSphere);
         EXPECT_EQ(r->polySize, sizes[i]);
-        EXPECT_NE(r->styleU, r->styleD) << i;
+        EXPECT_NE(r->style(Style::Uniform).on, r->style(Style::Dual).on) << i;
         if (r->model->hasHemiFaces) {
-            EXPECT_TRUE(r->styleU) << i;
+            EXPECT_TRUE(r->style(Style::Uniform).on) << i;
         }
-        EXPECT_FALSE(r->styleUD || r->styleUT || r->styleUN);
-        EXPECT_EQ(r->modesU.faceMode, 0);  // everything else as after reset
-        EXPECT_FALSE(r->drawEdgesU || r->drawVertsU);
+        EXPECT_FALSE(r->style(Style::Morph).on || r->style(Style::Truncation).on || r->style(Style::Net).on);
+        EXPECT_EQ(r->style(Style::Uniform).modes.faceMode, 0);  // everything else as after reset
+        EXPECT_FALSE(r->style(Style::Uniform).edges || r->style(Style::Uniform).verts);
     }
 }
 
