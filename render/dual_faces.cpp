@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include "model/style_motions.h"
 #include "render/face_textures.h"
 #include "render/materials.h"
 #include "render/poly_renderable.h"
@@ -22,14 +23,16 @@ struct DualFace {
 
 class DualFacePainter {
 public:
-    DualFacePainter(const PolyRenderable& r, double s, bool textured)
-        : r(r), model(r.model), s(s), textured(textured) {}
+    DualFacePainter(const PolyRenderable& r, double s, bool textured) : r(r), model(r.model), s(s), textured(textured) {
+        motionSettings.scale = s;
+        motionSettings.explode = r.explode;
+    }
 
     void draw(int i) {
         DualFace face = faceOf(i);
         glNormal3dv(&face.normal.x);
         glPushMatrix();
-        translateScaled(face.sign * s * r.explode, face.normal);
+        multMotion(dualFaceMotion(*model, i, motionSettings));
         if (model->dualKind == 2)
             crossed(face);
         else
@@ -112,6 +115,7 @@ private:
     const UniformPoly* model;
     double s;
     bool textured;
+    MeshSettings motionSettings;
 };
 
 }  // namespace
