@@ -1,5 +1,6 @@
 // The triangles the uniform, dual, truncation and morph styles fill their faces with.
 #include "model/face_fan_mesh.h"
+#include "model/fill_fans.h"
 #include "model/list_points.h"
 #include "model/style_meshes.h"
 #include "model/style_motions.h"
@@ -65,12 +66,10 @@ PolyMesh dualTriangles(const UniformPoly& poly, const MeshSettings& settings) {
         normal = outwardNormal(normal, scaled(s, listPoint(poly.dfaceCoordsList, v)));
         if (poly.dualKind != 2) {
             addFan(mesh, centre, corners, normal, shift);
-        } else if (poly.dfainCoordsList->getList(v)->id == -1) {
-            addShifted(mesh, centre, corners[0], corners[1], normal, shift);
-            addShifted(mesh, centre, corners[3], corners[2], normal, shift);
         } else {
-            addShifted(mesh, centre, corners[3], corners[0], normal, shift);
-            addShifted(mesh, centre, corners[2], corners[1], normal, shift);
+            const int* c = crossedDualCorners(poly, v);
+            addShifted(mesh, centre, corners[c[0]], corners[c[1]], normal, shift);
+            addShifted(mesh, centre, corners[c[2]], corners[c[3]], normal, shift);
         }
     }
     return mesh;
@@ -91,7 +90,7 @@ PolyMesh truncationTriangles(UniformPoly& poly, double amount, const MeshSetting
         if (cutFace && !faceShown(poly, f, settings.typeVisible)) continue;
         std::vector<Vector3> rim = listPoints(poly.truVCoordsList, poly.truFaceVertsList->getListItemsPtr(f),
                                               poly.truFaceVertsList->countAt(f));
-        Vector3 hub = cutFace ? listPoint(poly.faceCoordsList, f) : meanOf(rim);
+        Vector3 hub = truncationHub(poly, f);
         Vector3 normal = cutFace ? listPoint(poly.faceNormsList, f) : listPoint(poly.vertCoordsList, f - poly.numFaces);
         normalise_checked(&normal);
         normal = outwardNormal(normal, hub);

@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include "model/fill_fans.h"
 #include "model/style_motions.h"
 #include "render/face_textures.h"
 #include "render/materials.h"
@@ -10,15 +11,13 @@
 
 namespace {
 
-// What one dual face needs: its vertex i, corners, centre point, normal and orientation.
+// What one dual face needs: its vertex i, corners, centre point and normal.
 struct DualFace {
     int i;
     const int* corners;  // the faces round vertex i; each stands for one dual vertex
     int n;
     Vector3 centre;
     Vector3 normal;
-    int sign;       // the normal's orientation: 1 outwards, -1 inwards
-    int crossSign;  // the centre entry's id: for crossed quadrilaterals the crossing's sign
 };
 
 class DualFacePainter {
@@ -48,8 +47,6 @@ private:
         face.n = model->vertDegree;
         face.centre = pointAt(model->dfainCoordsList, i);
         face.normal = pointAt(model->dfaceNormsList, i);
-        face.sign = model->dfaceNormsList->getList(i)->id;
-        face.crossSign = model->dfainCoordsList->getList(i)->id;
         return face;
     }
 
@@ -92,9 +89,7 @@ private:
 
     // Two triangles touching at the crossing point X, ordered by the crossing's sign.
     void crossed(const DualFace& face) const {
-        static const int minusOrder[4] = {0, 1, 3, 2};  // (c0, c1, X) and (X, c3, c2)
-        static const int plusOrder[4] = {3, 0, 2, 1};   // (c3, c0, X) and (X, c2, c1)
-        const int* order = face.crossSign == -1 ? minusOrder : plusOrder;
+        const int* order = crossedDualCorners(*model, face.i);
         glBegin(GL_TRIANGLES);
         if (shaded())
             rimColour(face);
