@@ -1,7 +1,7 @@
 #include "base/globals.h"
 
-SceneKind activeScene = PolyBallsScene;
-int sceneCount = 4;
+int activeScene = 0;
+int sceneCount = 1;
 bool texturedMenus = true;
 DisplayMode displayMode = Window;
 int windowId = 0;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "base/number_text.h"
+#include "base/scene_words.h"
 
 namespace {
 
@@ -48,14 +49,15 @@ std::string readSize(const std::string& value, LongOptions& o) {
     return "";
 }
 
+// A word of the scene table's, in any case: its place in the table.
 std::string readScene(const std::string& value, int& scene) {
-    const char* names[] = {"polyballs", "solar", "grid", "paint"};
-    for (int i = 0; i < 4; ++i)
-        if (lower(value) == names[i]) {
-            scene = i;
+    const std::vector<std::string>& words = sceneWords();
+    for (size_t i = 0; i < words.size(); ++i)
+        if (lower(value) == words[i]) {
+            scene = static_cast<int>(i);
             return "";
         }
-    return "--scene: \"" + value + "\" is none of polyballs, solar, grid, paint";
+    return "--scene: \"" + value + "\" is none of " + sceneWordList();
 }
 
 // Reads one option's value; returns the complaint, or "" when it was good.
@@ -152,8 +154,9 @@ LongOptions takeLongOptions(int argc, const char* const* argv, const std::vector
     return o;
 }
 
-const char* longOptionsHelp() {
-    return "   --scene S\t Start in scene S: polyballs, solar, grid, paint.\n"
+std::string longOptionsHelp() {
+    return "   --scene S\t Start in scene S: " + sceneWordList() +
+           ".\n"
            "   --model N\t Start on model N (1 to 109).\n"
            "   --style S\t Styles: uniform, dual, morph, trunc, net (a comma list).\n"
            "   --amount A\t Morph, truncation and net amount, 0 to 1.\n"

@@ -20,4 +20,4 @@ struct LongOptions {
 LongOptions takeLongOptions(int argc, const char* const* argv, const std::vector<std::string>& styleWords);
 
 // The help lines of the long options, as the welcome box lists them.
-const char* longOptionsHelp();
+std::string longOptionsHelp();

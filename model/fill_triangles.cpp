@@ -1,7 +1,9 @@
 // The triangles the uniform, dual, truncation and morph styles fill their faces with.
 #include "model/face_fan_mesh.h"
+#include "model/fill_fans.h"
 #include "model/list_points.h"
 #include "model/style_meshes.h"
+#include "model/style_motions.h"
 #include "model/uniform_poly.h"
 
 namespace {
@@ -19,42 +21,36 @@ Vector3 meanOf(const std::vector<Vector3>& points) {
     return sum;
 }
 
+// The triangle hub, a, b moved by shift.
+void addShifted(PolyMesh& mesh, Vector3 hub, Vector3 a, Vector3 b, const Vector3& normal, const Vector3& shift) {
+    add_to_vec(&shift, &hub);
+    add_to_vec(&shift, &a);
+    add_to_vec(&shift, &b);
+    mesh.addTriangle(hub, a, b, normal);
+}
+
 // A fan from hub round a closed rim, every triangle with the same normal, moved by shift.
 void addFan(PolyMesh& mesh, const Vector3& hub, const std::vector<Vector3>& rim, const Vector3& normal,
             const Vector3& shift) {
-    Vector3 h = hub;
-    add_to_vec(&shift, &h);
-    for (size_t j = 0; j < rim.size(); ++j) {
-        Vector3 a = rim[j], b = rim[(j + 1) % rim.size()];
-        add_to_vec(&shift, &a);
-        add_to_vec(&shift, &b);
-        mesh.addTriangle(h, a, b, normal);
-    }
+    for (size_t j = 0; j < rim.size(); ++j) addShifted(mesh, hub, rim[j], rim[(j + 1) % rim.size()], normal, shift);
 }
 
 }  // namespace
 
-// A face through the centre is neither moved nor turned.
+// Each face moved as the uniform style moves it; a face through the centre stays.
 PolyMesh uniformTriangles(const UniformPoly& poly, const MeshSettings& settings) {
     PolyMesh mesh;
     mesh.name = "uniform";
     for (int f = 0; f < poly.numFaces; ++f) {
         if (!faceShown(poly, f, settings.typeVisible)) continue;
-        RigidMotion motion;
-        if (poly.faceHemiFlags[f] != 1) {
-            const Vector3& centre = listPoint(poly.faceCoordsList, f);
-            int n = poly.faceTypesList->getListItemsPtr(f)[0].n;
-            motion = shiftBy(scaled(settings.scale * settings.explode, centre))
-                         .then(turnAbout(settings.spin * 360 / n, centre));
-        }
-        addFaceFan(mesh, poly, f, settings.scale, motion);
+        addFaceFan(mesh, poly, f, settings.scale, uniformFaceMotion(poly, f, settings));
     }
     return mesh;
 }
 
 // Dual face v: a fan from its centre point round the dual vertices of the faces at v, or, where
 // it is a crossed quadrilateral, the two triangles that meet at the crossing. Explode moves
-// every face out along its normal by the same distance.
+// every face out along its normal by the same distance (dualFaceMotion, a shift alone).
 PolyMesh dualTriangles(const UniformPoly& poly, const MeshSettings& settings) {
     PolyMesh mesh;
     mesh.name = "dual";
@@ -66,16 +62,14 @@ PolyMesh dualTriangles(const UniformPoly& poly, const MeshSettings& settings) {
         for (Vector3& c : corners) c = scaled(s, c);
         Vector3 centre = scaled(s, listPoint(poly.dfainCoordsList, v));
         Vector3 normal = listPoint(poly.dfaceNormsList, v);
-        Vector3 shift = scaled(poly.dfaceNormsList->getList(v)->id * s * settings.explode, normal);
+        Vector3 shift = dualFaceMotion(poly, v, settings).shift;
         normal = outwardNormal(normal, scaled(s, listPoint(poly.dfaceCoordsList, v)));
         if (poly.dualKind != 2) {
             addFan(mesh, centre, corners, normal, shift);
-        } else if (poly.dfainCoordsList->getList(v)->id == -1) {
-            addFan(mesh, centre, {corners[0], corners[1]}, normal, shift);
-            addFan(mesh, centre, {corners[3], corners[2]}, normal, shift);
         } else {
-            addFan(mesh, centre, {corners[3], corners[0]}, normal, shift);
-            addFan(mesh, centre, {corners[2], corners[1]}, normal, shift);
+            const int* c = crossedDualCorners(poly, v);
+            addShifted(mesh, centre, corners[c[0]], corners[c[1]], normal, shift);
+            addShifted(mesh, centre, corners[c[2]], corners[c[3]], normal, shift);
         }
     }
     return mesh;
@@ -96,7 +90,7 @@ PolyMesh truncationTriangles(UniformPoly& poly, double amount, const MeshSetting
         if (cutFace && !faceShown(poly, f, settings.typeVisible)) continue;
         std::vector<Vector3> rim = listPoints(poly.truVCoordsList, poly.truFaceVertsList->getListItemsPtr(f),
                                               poly.truFaceVertsList->countAt(f));
-        Vector3 hub = cutFace ? listPoint(poly.faceCoordsList, f) : meanOf(rim);
+        Vector3 hub = truncationHub(poly, f);
         Vector3 normal = cutFace ? listPoint(poly.faceNormsList, f) : listPoint(poly.vertCoordsList, f - poly.numFaces);
         normalise_checked(&normal);
         normal = outwardNormal(normal, hub);

@@ -4,17 +4,20 @@
 
 namespace {
 
-// parent followed by the turn of node about its hinge.
-RigidMotion childMotion(const UniformPoly& poly, const RigidMotion& parent, const NetNode& node, double amount) {
-    const Vector3& mid = *asVector3(poly.edgeCoordsList->getListItemsPtr(node.hingeEdge));
+// parent followed by the turn of node about its hinge, on the model at scale.
+RigidMotion childMotion(const UniformPoly& poly, const RigidMotion& parent, const NetNode& node, double amount,
+                        double scale) {
+    Vector3 mid;
+    scale_vec(scale, asVector3(poly.edgeCoordsList->getListItemsPtr(node.hingeEdge)), &mid);
     return parent.then(turnAboutLine(node.foldAngle * amount, node.hingeAxis, mid));
 }
 
-void placeSubtree(const UniformPoly& poly, const NetNode& node, double amount, std::vector<RigidMotion>* motions) {
+void placeSubtree(const UniformPoly& poly, const NetNode& node, double amount, double scale,
+                  std::vector<RigidMotion>* motions) {
     for (int c = 0; c < node.numChildren; ++c) {
         const NetNode& child = *node.children[c];
-        (*motions)[child.face] = childMotion(poly, (*motions)[node.face], child, amount);
-        placeSubtree(poly, child, amount, motions);
+        (*motions)[child.face] = childMotion(poly, (*motions)[node.face], child, amount, scale);
+        placeSubtree(poly, child, amount, scale, motions);
     }
 }
 
@@ -57,9 +60,9 @@ std::vector<NetPoint> placedPoints(const DoubleList* coords, const int* indices,
 
 }  // namespace
 
-std::vector<RigidMotion> netMotions(const UniformPoly& poly, double amount) {
+std::vector<RigidMotion> netMotions(const UniformPoly& poly, double amount, double scale) {
     std::vector<RigidMotion> motions(poly.numFaces);  // face 0 stays where it is
-    placeSubtree(poly, *poly.netRoot, amount, &motions);
+    placeSubtree(poly, *poly.netRoot, amount, scale, &motions);
     return motions;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Where the faces of the unfolding stand: every face carried by the turns about its own hinge and
 // all its ancestors' hinges, and the flat net (everything turned fully) as 2D points in the plane
-// of face 0. The viewer's net style and the printed net both follow these turns.
+// of face 0. The viewer's net style, its exported mesh and the printed net all follow these turns.
 #include <vector>
 
 #include "model/rigid_motion.h"
@@ -10,8 +10,9 @@
 class UniformPoly;
 
 // One motion per face, indexed by face: each face turned about its hinge by amount times its
-// fold angle, then moved with its parent. Face 0 stays where it is.
-std::vector<RigidMotion> netMotions(const UniformPoly& poly, double amount);
+// fold angle, then moved with its parent. Face 0 stays where it is. With a scale, the motions of
+// the model drawn that many times as large (the hinges scaled, the turns the same).
+std::vector<RigidMotion> netMotions(const UniformPoly& poly, double amount, double scale = 1);
 
 struct NetPoint {
     double x, y;

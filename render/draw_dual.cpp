@@ -3,6 +3,7 @@
 // cannot be drawn, and the dual edges towards those vertices are drawn 10 units long.
 #include <GL/gl.h>
 
+#include "model/style_motions.h"
 #include "model/uniform_poly.h"
 #include "model/vector3.h"
 #include "render/dual_faces.h"
@@ -61,12 +62,15 @@ void drawDualEdges(const PolyRenderable& r, double s) {
     int mode = r.style(Style::Dual).modes.edgeMode;
     materialForGreyMode(mode);
     double ratio = r.vertEdgeSize / 3;
+    MeshSettings settings;
+    settings.scale = s;
+    settings.explode = r.explode;
     for (int e = 0; e < model->numEdges; ++e) {
         const Vector3& n = pointAt(model->edgeNormsList, e);
         Vector3 p0, p1;
         dualEdgeEnds(model, e, &p0, &p1);
         glPushMatrix();
-        translateScaled(s * r.explode, n);
+        multMotion(dualEdgeMotion(*model, e, settings));
         r.drawEdgeStick(mode, e, p0, p1, n, s, ratio);
         glPopMatrix();
     }

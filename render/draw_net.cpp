@@ -1,10 +1,13 @@
 // The net style: the polyhedron unfolding into the plane of face 0. Every face but face 0 hangs
-// from its parent face by a shared edge and turns about it by the net amount times its fold angle;
-// the tree is walked with the matrix stack, so each face carries its ancestors' turns, and its
-// balls and sticks are drawn with it. The drawing shrinks as it unfolds so that the flat net
-// stays in view (render/net_scale.h).
+// from its parent face by a shared edge and turns about it by the net amount times its fold angle,
+// carrying its ancestors' turns: the model's netMotions give each face's motion, loaded onto the
+// matrix stack for the face, its balls and its sticks. The drawing shrinks as it
+// unfolds so that the flat net stays in view (render/net_scale.h).
 #include <GL/gl.h>
 
+#include <vector>
+
+#include "model/net_layout.h"
 #include "model/net_node.h"
 #include "model/uniform_poly.h"
 #include "render/ball_set.h"
@@ -18,40 +21,25 @@ namespace {
 
 class NetWalker {
 public:
-    NetWalker(PolyRenderable& r, double s) : r(r), model(r.model), s(s) {}
+    NetWalker(PolyRenderable& r, double s)
+        : r(r), model(r.model), s(s), motions(netMotions(*r.model, r.style(Style::Net).amount, s)) {}
 
-    // A chain of single children accumulates its turns without saving the matrix; each
-    // branching node costs one matrix stack level for its subtrees.
+    // Each node before its children, so that the faces are drawn in the order of the tree.
     void walk(const NetNode* node) {
-        while (true) {
-            drawNode(node);
-            if (node->numChildren != 1) break;
-            node = node->children[0];
-        }
-        for (int c = 0; c < node->numChildren; ++c) {
-            glPushMatrix();
-            walk(node->children[c]);
-            glPopMatrix();
-        }
+        drawNode(node->face);
+        for (int c = 0; c < node->numChildren; ++c) walk(node->children[c]);
     }
 
 private:
-    // The turn about the hinge stays in force for the descendants even when the face itself is
-    // hidden, so the faces beyond it still unfold round it. The face's balls and sticks turn with
-    // it; like the uniform style's, they stay when its shape is hidden.
-    void drawNode(const NetNode* node) {
-        int f = node->face;
-        if (f != 0) {
-            const Vector3& hinge = pointAt(model->edgeCoordsList, node->hingeEdge);
-            const Vector3& axis = node->hingeAxis;
-            translateScaled(s, hinge);
-            glRotatef(static_cast<float>(node->foldAngle * r.style(Style::Net).amount), static_cast<float>(axis.x),
-                      static_cast<float>(axis.y), static_cast<float>(axis.z));
-            translateScaled(-s, hinge);
-        }
+    // The face's balls and sticks move with it; like the uniform style's, they stay when its
+    // shape is hidden.
+    void drawNode(int f) {
+        glPushMatrix();
+        multMotion(motions[f]);
         if (r.style(Style::Net).faces && r.typeVisible[shapeOfFace(model, f)]) drawFace(f);
         if (r.style(Style::Net).verts) drawCorners(f);
         if (r.style(Style::Net).edges) drawSides(f);
+        glPopMatrix();
     }
 
     void drawFace(int f) {
@@ -79,6 +67,7 @@ private:
     PolyRenderable& r;
     const UniformPoly* model;
     double s;
+    std::vector<RigidMotion> motions;
 };
 
 }  // namespace

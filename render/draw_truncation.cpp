@@ -4,6 +4,7 @@
 // the truncated shape's vertices and edges.
 #include <GL/gl.h>
 
+#include "model/fill_fans.h"
 #include "model/uniform_poly.h"
 #include "render/face_textures.h"
 #include "render/materials.h"
@@ -25,7 +26,7 @@ public:
         bool cutFace = f < model->numFaces;
         int shape = cutFace ? shapeOfFace(model, f) : -1;
         bool shown = !cutFace || r.typeVisible[shape];
-        Vector3 centre = cutFace ? pointAt(model->faceCoordsList, f) : meanOf(points, m);
+        Vector3 centre = truncationHub(*model, f);
         if (shown && r.textured) bindFaceTexture(cutFace ? shape : model->polyNumber);
         for (int c = 0; c < m; ++c, ++triangle) {
             if (!shown) continue;
@@ -36,13 +37,6 @@ public:
     }
 
 private:
-    Vector3 meanOf(const int* points, int m) const {
-        Vector3 sum = {0, 0, 0};
-        for (int c = 0; c < m; ++c) add_to_vec(&pointAt(model->truVCoordsList, points[c]), &sum);
-        scale_vec_in_place(1.0 / m, &sum);
-        return sum;
-    }
-
     // Cut faces colour by their shape or number; new faces by their number of sides m (so all
     // new faces of a polyhedron share a colour) or their number.
     void colour(int mode, const RGBA* byShape, const RGBA* byFace, int f, int shape, int m) const {

@@ -1,9 +1,10 @@
-// The uniform style: faces as star fans, vertices as balls, edges as sticks, each moved
-// outwards by explode and each face and edge turned about its own axis by spin.
+// The uniform style: faces as star fans, vertices as balls, edges as sticks, each face and edge
+// moved outwards by explode and turned about its own axis by spin, as the model's
+// uniformFaceMotion and uniformEdgeMotion say.
 #include <GL/gl.h>
 
+#include "model/style_motions.h"
 #include "model/uniform_poly.h"
-#include "model/vector3.h"
 #include "render/ball_set.h"
 #include "render/face_textures.h"
 #include "render/materials.h"
@@ -12,9 +13,12 @@
 
 namespace {
 
-void rotateAbout(double degrees, const Vector3& axis) {
-    glRotatef(static_cast<float>(degrees), static_cast<float>(axis.x), static_cast<float>(axis.y),
-              static_cast<float>(axis.z));
+MeshSettings motionSettings(const PolyRenderable& r, double s) {
+    MeshSettings settings;
+    settings.scale = s;
+    settings.explode = r.explode;
+    settings.spin = r.spin;
+    return settings;
 }
 
 }  // namespace
@@ -33,15 +37,13 @@ void PolyRenderable::drawU(double size) {
 
 // A face through the centre of the polyhedron is neither moved nor turned.
 void PolyRenderable::drawUFaces(double s) {
+    const MeshSettings settings = motionSettings(*this, s);
     for (int i = 0; i < model->numFaces; ++i) {
-        const Rational& type = model->faceTypesList->getListItemsPtr(i)[0];
-        if (!typeVisible[type.shapeIndex]) continue;
+        if (!typeVisible[shapeOfFace(model, i)]) continue;
         bool moved = model->faceHemiFlags[i] != 1;
         if (moved) {
-            const Vector3& centre = pointAt(model->faceCoordsList, i);
             glPushMatrix();
-            translateScaled(s * explode, centre);
-            rotateAbout(spin * 360 / type.n, centre);
+            multMotion(uniformFaceMotion(*model, i, settings));
         }
         faceFan(i, s, style(Style::Uniform).modes, textured);
         if (moved) glPopMatrix();
@@ -52,15 +54,13 @@ void PolyRenderable::drawUVerts(double s) {
     drawBallSet(modelVertexBalls(model), style(Style::Uniform).modes.vertMode, s * (explode + 1), s * vertEdgeSize);
 }
 
-// An edge has a two-fold symmetry, so spin 1 turns its stick by half a turn.
 void PolyRenderable::drawUEdges(double s) {
+    const MeshSettings settings = motionSettings(*this, s);
     int mode = style(Style::Uniform).modes.edgeMode;
     materialForGreyMode(mode);
     for (int e = 0; e < model->numEdges; ++e) {
-        const Vector3& mid = pointAt(model->edgeCoordsList, e);
         glPushMatrix();
-        translateScaled(s * explode, mid);
-        rotateAbout(spin * 180, mid);
+        multMotion(uniformEdgeMotion(*model, e, settings));
         drawModelEdge(mode, e, s);
         glPopMatrix();
     }

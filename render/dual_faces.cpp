@@ -2,6 +2,8 @@
 
 #include <GL/gl.h>
 
+#include "model/fill_fans.h"
+#include "model/style_motions.h"
 #include "render/face_textures.h"
 #include "render/materials.h"
 #include "render/poly_renderable.h"
@@ -9,27 +11,27 @@
 
 namespace {
 
-// What one dual face needs: its vertex i, corners, centre point, normal and orientation.
+// What one dual face needs: its vertex i, corners, centre point and normal.
 struct DualFace {
     int i;
     const int* corners;  // the faces round vertex i; each stands for one dual vertex
     int n;
     Vector3 centre;
     Vector3 normal;
-    int sign;       // the normal's orientation: 1 outwards, -1 inwards
-    int crossSign;  // the centre entry's id: for crossed quadrilaterals the crossing's sign
 };
 
 class DualFacePainter {
 public:
-    DualFacePainter(const PolyRenderable& r, double s, bool textured)
-        : r(r), model(r.model), s(s), textured(textured) {}
+    DualFacePainter(const PolyRenderable& r, double s, bool textured) : r(r), model(r.model), s(s), textured(textured) {
+        motionSettings.scale = s;
+        motionSettings.explode = r.explode;
+    }
 
     void draw(int i) {
         DualFace face = faceOf(i);
         glNormal3dv(&face.normal.x);
         glPushMatrix();
-        translateScaled(face.sign * s * r.explode, face.normal);
+        multMotion(dualFaceMotion(*model, i, motionSettings));
         if (model->dualKind == 2)
             crossed(face);
         else
@@ -45,8 +47,6 @@ private:
         face.n = model->vertDegree;
         face.centre = pointAt(model->dfainCoordsList, i);
         face.normal = pointAt(model->dfaceNormsList, i);
-        face.sign = model->dfaceNormsList->getList(i)->id;
-        face.crossSign = model->dfainCoordsList->getList(i)->id;
         return face;
     }
 
@@ -89,9 +89,7 @@ private:
 
     // Two triangles touching at the crossing point X, ordered by the crossing's sign.
     void crossed(const DualFace& face) const {
-        static const int minusOrder[4] = {0, 1, 3, 2};  // (c0, c1, X) and (X, c3, c2)
-        static const int plusOrder[4] = {3, 0, 2, 1};   // (c3, c0, X) and (X, c2, c1)
-        const int* order = face.crossSign == -1 ? minusOrder : plusOrder;
+        const int* order = crossedDualCorners(*model, face.i);
         glBegin(GL_TRIANGLES);
         if (shaded())
             rimColour(face);
@@ -112,6 +110,7 @@ private:
     const UniformPoly* model;
     double s;
     bool textured;
+    MeshSettings motionSettings;
 };
 
 }  // namespace

@@ -1,8 +1,8 @@
-// The fan of one face: from its centre round the outline of its visible region, n points for a
-// convex face and 2n (outer vertices and crossings alternating) for a star, so a star face
-// shows as a star.
+// The fan of one face: from its centre round the outline of its visible region (faceFanRim), so a
+// star face shows as a star.
 #include <GL/gl.h>
 
+#include "model/fill_fans.h"
 #include "model/uniform_poly.h"
 #include "model/vector3.h"
 #include "render/face_textures.h"
@@ -11,10 +11,8 @@
 #include "render/style_points.h"
 
 void PolyRenderable::faceFan(int i, double s, const ColourModes& modes, bool withTexture) {
-    const Rational& type = model->faceTypesList->getListItemsPtr(i)[0];
-    int k = type.shapeIndex;
-    int count = type.isConvex ? type.n : 2 * type.n;
-    const int* rim = model->sfanVertsList->getListItemsPtr(i);
+    int k = shapeOfFace(model, i);
+    const FaceFanRim rim = faceFanRim(*model, i);
     const double* centre = model->faceCoordsList->getListItemsPtr(i);
     const double* normal = model->faceNormsList->getListItemsPtr(i);
     const double* tex = withTexture ? model->shapeTexCoords[k] : nullptr;
@@ -26,10 +24,10 @@ void PolyRenderable::faceFan(int i, double s, const ColourModes& modes, bool wit
     if (tex) glTexCoord2d(0.5, 0.5);
     vertexScaled(s, *asVector3(centre));
     if (modes.shade != 0) applyColourMode(modes.faceMode2, typeColour2, faceColour2, k, i);
-    for (int j = 0; j <= count; ++j) {
-        int point = j < count ? j : 0;  // the first rim point again closes the fan
+    for (int j = 0; j <= rim.count; ++j) {
+        int point = j < rim.count ? j : 0;  // the first rim point again closes the fan
         if (tex) glTexCoord2d(tex[2 * point], tex[2 * point + 1]);
-        vertexScaled(s, pointAt(model->sfanCoordsList, rim[point]));
+        vertexScaled(s, pointAt(model->sfanCoordsList, rim.points[point]));
     }
     glEnd();
 }

@@ -4,6 +4,9 @@
 
 void vertexScaled(double s, const Vector3& p) { glVertex3d(s * p.x, s * p.y, s * p.z); }
 
-void translateScaled(double t, const Vector3& v) {
-    glTranslatef(static_cast<float>(t * v.x), static_cast<float>(t * v.y), static_cast<float>(t * v.z));
+void multMotion(const RigidMotion& m) {
+    const double columns[16] = {
+        m.turn[0][0], m.turn[1][0], m.turn[2][0], 0, m.turn[0][1], m.turn[1][1], m.turn[2][1], 0,
+        m.turn[0][2], m.turn[1][2], m.turn[2][2], 0, m.shift.x,    m.shift.y,    m.shift.z,    1};
+    glMultMatrixd(columns);
 }

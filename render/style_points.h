@@ -1,7 +1,8 @@
 #pragma once
-// Small helpers the dual, morph, truncation and net drawings share: points of the model's
-// coordinate lists, scaled vertices and translations, a face's shape index.
+// Small helpers the style drawings share: points of the model's coordinate lists, scaled
+// vertices, a face's shape index, and the model's motions put on the matrix stack.
 #include "model/items.h"
+#include "model/rigid_motion.h"
 #include "model/uniform_poly.h"
 #include "model/vector3.h"
 
@@ -16,5 +17,5 @@ inline int shapeOfFace(const UniformPoly* model, int f) {
 // glVertex3d of s × p.
 void vertexScaled(double s, const Vector3& p);
 
-// glTranslatef by t × v.
-void translateScaled(double t, const Vector3& v);
+// glMultMatrixd of the motion: what is drawn next is moved as the motion moves points.
+void multMotion(const RigidMotion& m);

@@ -90,6 +90,7 @@ void setInitialGLState() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    registerSceneWords();
     CommandLine line = parseCommandLine(argc, argv, styleWords());
     if (!line.error.empty()) {
         std::fprintf(stderr, "zorvane: %s\n", line.error.c_str());
@@ -122,7 +123,7 @@ int main(int argc, char** argv) {
     markStartupStep("catalogue");
     requestRedraw = glutPostRedisplay;
     createScenes(polyCatalogue);
-    activeScene = static_cast<SceneKind>(startOptions.scene);  // GLUT's first reshape reaches it
+    activeScene = startOptions.scene;  // GLUT's first reshape reaches it
     buildShellMenus();
     markStartupStep("shell-menus");
     glutMainLoop();

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "base/app_state.h"
+#include "base/scene.h"
+#include "base/scene_words.h"
 #include "base/startup_times.h"
 #include "scenes/scene_table.h"
 
@@ -11,16 +13,25 @@ PolyCatalogue* polyCatalogue = nullptr;
 
 namespace {
 
-std::vector<void*> sceneObjects;  // one per table entry, once created
+std::vector<Scene*> sceneObjects;  // one per table entry, once created
 
-// Calls the active entry's callback on its scene; a kind outside the table, or a scene not yet
-// built, calls nothing.
-void withActiveScene(void (*const SceneEntry::*callback)(void*)) {
-    if (activeScene < 0 || activeScene >= static_cast<int>(sceneObjects.size())) return;
-    (sceneTable[activeScene].*callback)(sceneObjects[activeScene]);
+// The active scene, or null for a number outside the table or a scene not yet built.
+Scene* activeSceneObject() {
+    if (activeScene < 0 || activeScene >= static_cast<int>(sceneObjects.size())) return nullptr;
+    return sceneObjects[activeScene];
+}
+
+void withActiveScene(void (Scene::*callback)()) {
+    if (Scene* scene = activeSceneObject()) (scene->*callback)();
 }
 
 }  // namespace
+
+void registerSceneWords() {
+    std::vector<std::string> words;
+    for (int i = 0; i < sceneTableSize; ++i) words.push_back(sceneTable[i].word);
+    setSceneWords(words);
+}
 
 void createScenes(PolyCatalogue* catalogue) {
     for (int i = 0; i < sceneTableSize; ++i) {
@@ -35,20 +46,20 @@ const char* activeSceneReportPrefix() {
     return known ? sceneTable[activeScene].reportPrefix : "             : ";
 }
 
-void sceneDisplay3D() { withActiveScene(&SceneEntry::display3D); }
-void sceneDisplay2D() { withActiveScene(&SceneEntry::display2D); }
-void sceneKeyDown() { withActiveScene(&SceneEntry::keyDown); }
-void sceneKeyUp() { withActiveScene(&SceneEntry::keyUp); }
-void sceneMouseButton() { withActiveScene(&SceneEntry::mouseButton); }
-void sceneMouseMotion() { withActiveScene(&SceneEntry::mouseMotion); }
-void sceneReshape() { withActiveScene(&SceneEntry::reshape); }
-void sceneIdle() { withActiveScene(&SceneEntry::idle); }
-void sceneTimer() { withActiveScene(&SceneEntry::timer); }
-void sceneLeave() { withActiveScene(&SceneEntry::leave); }
+void sceneDisplay3D() { withActiveScene(&Scene::display3D); }
+void sceneDisplay2D() { withActiveScene(&Scene::display2D); }
+void sceneKeyDown() { withActiveScene(&Scene::keyDown); }
+void sceneKeyUp() { withActiveScene(&Scene::keyUp); }
+void sceneMouseButton() { withActiveScene(&Scene::mouseButton); }
+void sceneMouseMotion() { withActiveScene(&Scene::mouseMotion); }
+void sceneReshape() { withActiveScene(&Scene::reshape); }
+void sceneIdle() { withActiveScene(&Scene::idle); }
+void sceneTimer() { withActiveScene(&Scene::timer); }
+void sceneLeave() { withActiveScene(&Scene::leave); }
 
 void sceneDescribe(std::ostream& out) {
-    if (activeScene < 0 || activeScene >= static_cast<int>(sceneObjects.size())) return;
-    const SceneEntry& entry = sceneTable[activeScene];
-    out << "scene " << activeScene << ' ' << entry.name << '\n';
-    entry.describe(sceneObjects[activeScene], out);
+    const Scene* scene = activeSceneObject();
+    if (!scene) return;
+    out << "scene " << activeScene << ' ' << sceneTable[activeScene].name << '\n';
+    scene->describe(out);
 }

@@ -8,6 +8,10 @@ class PolyCatalogue;
 
 extern PolyCatalogue* polyCatalogue;
 
+// Hands the table's --scene words down to the command line (base/scene_words.h); before the
+// command line is read.
+void registerSceneWords();
+
 // Constructs every scene of the table in its order and sets sceneCount to their number.
 void createScenes(PolyCatalogue* catalogue);
 

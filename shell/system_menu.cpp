@@ -20,7 +20,7 @@ MenuItem* display2DItem = nullptr;
 
 void nextAction() {
     sceneLeave();  // the releases of keys held now would reach only the next scene
-    activeScene = static_cast<SceneKind>((activeScene + 1) % sceneCount);
+    activeScene = (activeScene + 1) % sceneCount;
     sceneReshape();
 }
 

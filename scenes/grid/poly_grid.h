@@ -4,6 +4,7 @@
 // uniform or its dual form.
 #include <iosfwd>
 
+#include "base/scene.h"
 #include "render/poly_rend.h"
 #include "render/view_drag.h"
 
@@ -14,24 +15,24 @@ class PolyRenderable;
 constexpr int GRID_SIDE = 5;
 constexpr int GRID_CELLS = GRID_SIDE * GRID_SIDE;
 
-class PolyGrid {
+class PolyGrid : public Scene {
 public:
     PolyGrid(AppState* app, PolyCatalogue* catalogue);
-    virtual ~PolyGrid();
+    ~PolyGrid() override;
 
-    void display3D();
-    void display2D();
-    void keyDown();
-    void keyUp();
-    void mouseButton();
-    void mouseMotion();
-    void reshape();
-    void idle();
-    void timer();
+    void display3D() override;
+    void display2D() override;
+    void keyDown() override;
+    void keyUp() override;
+    void mouseButton() override;
+    void mouseMotion() override;
+    void reshape() override;
+    void idle() override;
+    void timer() override;
     // Lets go of the view (the pointer and the arrow keys).
-    void leave() { view.letGo(); }
+    void leave() override { view.letGo(); }
     // The state a test reads (the key F9 with ZV_STATE_FILE set): lines of a name and values.
-    void describe(std::ostream& out) const;
+    void describe(std::ostream& out) const override;
 
     // Uniform form, or (for a model without faces through its centre, on an odd draw) the dual
     // scaled to its dual radius.

@@ -4,30 +4,31 @@
 // rides outside the painter.
 #include <iosfwd>
 
+#include "base/scene.h"
 #include "render/view_drag.h"
 #include "scenes/paint/painting.h"
 
 struct AppState;
 class PolyCatalogue;
 
-class PolyPaint {
+class PolyPaint : public Scene {
 public:
     PolyPaint(AppState* app, PolyCatalogue* catalogue);
-    virtual ~PolyPaint();
+    ~PolyPaint() override;
 
-    void display3D();
-    void display2D();
-    void keyDown();
-    void keyUp();
-    void mouseButton();
-    void mouseMotion();
-    void reshape();
-    void idle();
-    void timer();
+    void display3D() override;
+    void display2D() override;
+    void keyDown() override;
+    void keyUp() override;
+    void mouseButton() override;
+    void mouseMotion() override;
+    void reshape() override;
+    void idle() override;
+    void timer() override;
     // Lets go of every key the menu holds; called when the scene is left.
-    void leave();
+    void leave() override;
     // The state a test reads (the key F9 with ZV_STATE_FILE set): lines of a name and values.
-    void describe(std::ostream& out) const;
+    void describe(std::ostream& out) const override;
 
     AppState* app;
     PolyCatalogue* catalogue;

@@ -7,6 +7,7 @@
 #include <iosfwd>
 
 #include "base/atomic_file.h"
+#include "base/scene.h"
 #include "render/poly_rend.h"
 #include "render/poly_renderable.h"
 #include "render/view_drag.h"
@@ -36,24 +37,24 @@ struct SheetSelectors {
 constexpr int styleSheetCount = styleCount;  // one sheet per style, in the styles' order
 constexpr int polyBallsMenuCount = 7;
 
-class PolyBalls {
+class PolyBalls : public Scene {
 public:
     PolyBalls(AppState* app, PolyCatalogue* catalogue);
-    virtual ~PolyBalls();
+    ~PolyBalls() override;
 
-    void display3D();
-    void display2D();
-    void keyDown();
-    void keyUp();
-    void mouseButton();
-    void mouseMotion();
-    void reshape();
-    void idle();
-    void timer();
+    void display3D() override;
+    void display2D() override;
+    void keyDown() override;
+    void keyUp() override;
+    void mouseButton() override;
+    void mouseMotion() override;
+    void reshape() override;
+    void idle() override;
+    void timer() override;
     // Lets go of every key and slider the panel holds; called when the scene is left.
-    void leave();
+    void leave() override;
     // The state a test reads (the key F9 with ZV_STATE_FILE set): lines of a name and values.
-    void describe(std::ostream& out) const;
+    void describe(std::ostream& out) const override;
 
     // Builds the seven menus from the panel tables and ends with one syncPanel.
     void buildPanel();

@@ -3,6 +3,7 @@
 // field, and a five-item panel: Spin, Stars, Trails, Bodies and Randomise.
 #include <iosfwd>
 
+#include "base/scene.h"
 #include "render/poly_rend.h"
 #include "render/view_drag.h"
 #include "scenes/solar/solar_simulation.h"
@@ -14,26 +15,26 @@ class CheckItem;
 class CheckSliderItem;
 class PolyCatalogue;
 
-class SolarSystem : public SolarSimulation {
+class SolarSystem : public SolarSimulation, public Scene {
 public:
     SolarSystem(AppState* app, PolyCatalogue* catalogue);
-    virtual ~SolarSystem();
+    ~SolarSystem() override;
 
-    void display3D();
-    void display2D();
-    void keyDown();
-    void keyUp();
-    void mouseButton();
-    void mouseMotion();
-    void reshape();
+    void display3D() override;
+    void display2D() override;
+    void keyDown() override;
+    void keyUp() override;
+    void mouseButton() override;
+    void mouseMotion() override;
+    void reshape() override;
     // idleStep, then a redraw request.
-    void idle();
+    void idle() override;
     // Every minute: presses Randomise, so the bodies get new looks on the next idle pass.
-    void timer();
+    void timer() override;
     // Lets go of every key and slider the panel holds; called when the scene is left.
-    void leave();
+    void leave() override;
     // The state a test reads (the key F9 with ZV_STATE_FILE set): lines of a name and values.
-    void describe(std::ostream& out) const;
+    void describe(std::ostream& out) const override;
 
     // One idle pass without the redraw request: the panel ticks, every spin turns, a requested
     // randomisation is carried out, and the simulation advances one day.

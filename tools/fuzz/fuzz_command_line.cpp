@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "base/command_line.h"
+#include "base/scene_words.h"
 #include "tools/fuzz/fuzz_support.h"
 
 static bool within(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool installed = (installFatalThrow(), true);
+    // --scene takes the words the shell hands down from the scene table at start-up.
+    static const bool installed = (installFatalThrow(), setSceneWords({"polyballs", "solar", "grid", "paint"}), true);
     (void)installed;
     std::vector<std::string> args{"zorvane"};
     std::string current;
@@ -31,6 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             !within(line.refreshRate, 1, 256))
             std::abort();
         if (line.gameModeString.size() >= 64) std::abort();
+        if (!within(line.start.scene, 0, 3)) std::abort();
         applyCommandLine(line);
         for (const std::string& a : args) {
             long long value = 0;

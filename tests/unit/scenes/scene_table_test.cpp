@@ -1,37 +1,56 @@
-// The scene table as the shell reads it: the four scenes in the order of SceneKind, each with
-// its report prefix and every callback, and the prefix the OpenGL error lines take.
+// The scene table as the shell reads it: the four scenes in their order with their names, --scene
+// words and report prefixes; the words reaching the command line; the prefix the OpenGL error
+// lines take.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "base/globals.h"
+#include "base/long_options.h"
+#include "render/style_table.h"
 #include "scenes/scene_table.h"
 #include "shell/scene_dispatch.h"
 
 namespace {
 
-TEST(SceneTable, FourScenesInKindOrderWithEveryCallback) {
+TEST(SceneTable, FourScenesWithTheirNamesWordsAndPrefixes) {
     ASSERT_EQ(sceneTableSize, 4);
     const struct {
-        SceneKind kind;
         const char* name;
+        const char* word;
         const char* prefix;
-    } expected[] = {{PolyBallsScene, "PolyBalls", "Poly Balls   : "},
-                    {SolarSystemScene, "SolarSystem", "Solar System : "},
-                    {PolyGridScene, "PolyGrid", "             : "},
-                    {PolyPaintScene, "PolyPaint", "             : "}};
-    for (const auto& e : expected) {
-        const SceneEntry& entry = sceneTable[e.kind];
-        EXPECT_STREQ(entry.name, e.name);
-        EXPECT_STREQ(entry.reportPrefix, e.prefix);
+    } expected[] = {{"PolyBalls", "polyballs", "Poly Balls   : "},
+                    {"SolarSystem", "solar", "Solar System : "},
+                    {"PolyGrid", "grid", "             : "},
+                    {"PolyPaint", "paint", "             : "}};
+    for (int i = 0; i < sceneTableSize; ++i) {
+        const SceneEntry& entry = sceneTable[i];
+        EXPECT_STREQ(entry.name, expected[i].name);
+        EXPECT_STREQ(entry.word, expected[i].word);
+        EXPECT_STREQ(entry.reportPrefix, expected[i].prefix);
         EXPECT_EQ(std::strlen(entry.reportPrefix), 15u);
-        void (*callbacks[])(void*) = {entry.display3D,   entry.display2D, entry.keyDown, entry.keyUp, entry.mouseButton,
-                                      entry.mouseMotion, entry.reshape,   entry.idle,    entry.timer, entry.leave};
-        EXPECT_NE(entry.create, nullptr) << e.name;
-        EXPECT_NE(entry.describe, nullptr) << e.name;
-        for (auto* callback : callbacks) EXPECT_NE(callback, nullptr) << e.name;
+        EXPECT_NE(entry.create, nullptr) << entry.name;
     }
+}
+
+LongOptions sceneOption(const char* value) {
+    const char* argv[] = {"zorvane", "--scene", value};
+    return takeLongOptions(3, argv, styleWords());
+}
+
+TEST(SceneTable, SceneOptionTakesTheTablesWords) {
+    registerSceneWords();
+    for (int i = 0; i < sceneTableSize; ++i) {
+        LongOptions o = sceneOption(sceneTable[i].word);
+        EXPECT_EQ(o.error, "") << sceneTable[i].word;
+        EXPECT_EQ(o.start.scene, i) << sceneTable[i].word;
+    }
+    EXPECT_EQ(sceneOption("PAINT").start.scene, 3);
+    EXPECT_EQ(sceneOption("PolyGrid").error, "--scene: \"PolyGrid\" is none of polyballs, solar, grid, paint");
+    EXPECT_NE(longOptionsHelp().find("   --scene S\t Start in scene S: polyballs, solar, grid, paint.\n"),
+              std::string::npos);
 }
 
 TEST(SceneTable, ErrorLinesTakeTheActiveScenesPrefix) {
@@ -44,10 +63,10 @@ TEST(SceneTable, ErrorLinesTakeTheActiveScenesPrefix) {
                  {3, "             : "},
                  {7, "             : "}};
     for (const auto& c : cases) {
-        activeScene = static_cast<SceneKind>(c.scene);
+        activeScene = c.scene;
         EXPECT_STREQ(activeSceneReportPrefix(), c.prefix) << c.scene;
     }
-    activeScene = PolyBallsScene;
+    activeScene = 0;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/command_line.h"
+#include "base/scene_words.h"
 #include "base/startup_report.h"
 #include "report_fixture.h"
 
@@ -13,7 +14,10 @@ namespace {
 const std::vector<std::string> styleWords = {"uniform", "dual", "morph", "trunc", "net"};
 constexpr int uniformBit = 1, dualBit = 2, morphBit = 4;
 
+// The --scene words as the shell hands them down from the scene table (whose own test holds
+// the table to these words).
 CommandLine parse(std::vector<const char*> args) {
+    setSceneWords({"polyballs", "solar", "grid", "paint"});
     args.insert(args.begin(), "zorvane");
     return parseCommandLine(static_cast<int>(args.size()), args.data(), styleWords);
 }

@@ -1,0 +1,24 @@
+#pragma once
+// What every scene answers: the shell calls the active scene's drawing, its input handlers, its
+// idle and timer passes, tells it when it is left and asks for its state. A scene reads the
+// event from AppState; it gets no arguments.
+#include <iosfwd>
+
+class Scene {
+public:
+    virtual ~Scene() = default;
+
+    virtual void display3D() = 0;
+    virtual void display2D() = 0;
+    virtual void keyDown() = 0;
+    virtual void keyUp() = 0;
+    virtual void mouseButton() = 0;
+    virtual void mouseMotion() = 0;
+    virtual void reshape() = 0;
+    virtual void idle() = 0;
+    virtual void timer() = 0;
+    // Lets go of held keys and sliders when the scene is left.
+    virtual void leave() = 0;
+    // Its state for the tests, as lines after the shell's "scene N NAME".
+    virtual void describe(std::ostream& out) const = 0;
+};
