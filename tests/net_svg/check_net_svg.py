@@ -402,6 +402,89 @@ def carry(first, f0, turn, keys, flat, faces, edge_faces, verts, scale, used):
     return placed, corner_maps
 
 
+def read_obj_triangles(text):
+    """The solid's triangles from `polyinfo --obj N --solid`: corners anticlockwise from outside."""
+    verts, tris = [], []
+    for line in text.splitlines():
+        words = line.split()
+        if words and words[0] == "v":
+            verts.append(tuple(float(x) for x in words[1:4]))
+        elif words and words[0] == "f":
+            tris.append(tuple(int(w.split("/")[0]) - 1 for w in words[1:4]))
+    return verts, tris
+
+
+def pair_keys(p, q, r1, r2, dist):
+    """Shapes of two triangles p q r1 and q p r2 hinged on p q, read either way round and
+    either triangle first (a mirror image keeps the kind of fold)."""
+    keys = []
+    for a, b, c, d in ((p, q, r1, r2), (q, p, r1, r2), (p, q, r2, r1), (q, p, r2, r1)):
+        keys.append((dist(a, b), dist(a, c), dist(b, c), dist(a, d), dist(b, d)))
+    return keys
+
+
+def solid_fold_kinds(obj_text, scale):
+    """By the length of the hinge (0.1 mm bins): the shapes of every two triangles of the solid
+    that meet along an edge out of one plane, at print size, each with its kind of fold: mountain
+    where the second triangle's far corner lies behind the first one's plane, seen from outside."""
+    verts, tris = read_obj_triangles(obj_text)
+    verts = [tuple(scale * x for x in v) for v in verts]
+    by_side = {}
+    for t in tris:
+        for k in range(3):
+            by_side.setdefault((t[k], t[(k + 1) % 3]), []).append(t[(k + 2) % 3])
+    kinds = {}
+    for (p, q), apexes in by_side.items():
+        # where parts of the solid touch along an edge, every pairing across it
+        for r1, r2 in ((r1, r2) for r1 in apexes for r2 in by_side.get((q, p), [])):
+            add_fold_kind(kinds, verts, p, q, r1, r2, scale)
+    return kinds
+
+
+def add_fold_kind(kinds, verts, p, q, r1, r2, scale):
+    normal = cross(sub(verts[q], verts[p]), sub(verts[r1], verts[p]))
+    rise = dot(normal, sub(verts[r2], verts[p])) / math.sqrt(dot(normal, normal))
+    if abs(rise) < 1e-6 * scale:
+        return
+    kind = "mountain" if rise < 0 else "valley"
+    for key in pair_keys(verts[p], verts[q], verts[r1], verts[r2], math.dist):
+        kinds.setdefault(round(key[0], 1), []).append((key, kind))
+
+
+def check_fold_kinds(pages, obj_text, scale, errors, what):
+    """Each fold line's kind against the solid: the two paper triangles on either side of it
+    are matched in shape to two triangles of the solid meeting along an edge, and the fold must
+    turn the way that edge does. Folds whose shape matches edges of both kinds are not judged."""
+    kinds = solid_fold_kinds(obj_text, scale)
+    judged = wrong = 0
+    for n, page in enumerate(pages):
+        triangles = {}
+        for e in page.papers:
+            triangles.setdefault(e.get("data-part"), []).append(points_of(e))
+        for line in page.lines:
+            if line.get("class") not in ("mountain", "valley"):
+                continue
+            a, b = line_ends(line)
+            apexes = [next(c for c in tri if math.dist(c, a) > TOL and math.dist(c, b) > TOL)
+                      for tri in triangles.get(line.get("data-part"), [])
+                      if sum(min(math.dist(c, x) for c in tri) < TOL for x in (a, b)) == 2]
+            if len(apexes) != 2:
+                errors.append(f"{what} page {n + 1}: a fold with {len(apexes)} paper triangles beside it")
+                continue
+            key = pair_keys(a, b, apexes[0], apexes[1], math.dist)[0]
+            found = {kind for length in (round(key[0], 1) + d for d in (-0.1, 0, 0.1))
+                     for other, kind in kinds.get(round(length, 1), [])
+                     if all(abs(x - y) < 2 * TOL for x, y in zip(key, other))}
+            if len(found) == 1:
+                judged += 1
+                wrong += line.get("class") not in found
+            elif not found:
+                errors.append(f"{what} page {n + 1}: a fold matches no two triangles of the solid")
+    if wrong:
+        errors.append(f"{what}: {wrong} of {judged} folds judged against the solid turn the wrong way")
+    return judged
+
+
 def regular_area(faces_by_type):
     total = 0
     for item in faces_by_type.split():
@@ -421,7 +504,10 @@ def solid_areas(readme):
     return areas
 
 
-def check_model(row, pages, paper, off_text, solid_area, errors):
+FOLDS = {"judged": 0, "models": 0}
+
+
+def check_model(row, pages, paper, off_text, obj_text, solid_area, errors):
     what = f"model {row['number']} ({paper})"
     headings = [re.match(r"(\d+) (.*), edge ([\d.]+) mm, page (\d+) of (\d+)$", p.heading) for p in pages]
     if not all(headings) or any(h.group(1) != row["number"] or h.group(2).upper() != row["name"].upper()
@@ -435,6 +521,9 @@ def check_model(row, pages, paper, off_text, solid_area, errors):
     check_labels(pages, errors, what)
     verts, faces = read_off(off_text)
     a = math.dist(verts[faces[0][0]], verts[faces[0][1]])
+    judged = check_fold_kinds(pages, obj_text, edge_mm / a, errors, what)
+    FOLDS["judged"] += judged
+    FOLDS["models"] += judged > 0
     paper_area = sum(area(points_of(e)) * int(e.get("data-make")) for p in pages for e in p.papers) / edge_mm ** 2
     if abs(paper_area - solid_area / a ** 2) > 2e-3 * paper_area:
         errors.append(f"{what}: paper {paper_area:.5f}, solid {solid_area / a ** 2:.5f} edge squares")
@@ -493,6 +582,7 @@ def main():
     areas = solid_areas(readme)
     errors = []
     offs = {row["number"]: run(polyinfo, data_dir, "--off", row["number"]).stdout.decode() for row in rows}
+    objs = {row["number"]: run(polyinfo, data_dir, "--obj", row["number"], "--solid").stdout.decode() for row in rows}
     cube_pages = 0
     for paper, extra in (("A4", []), ("Letter", ["--edge-mm", "55"])):
         with tempfile.TemporaryDirectory() as out:
@@ -504,7 +594,7 @@ def main():
                 if not pages:
                     errors.append(f"model {row['number']} ({paper}): no pages")
                     continue
-                count = check_model(row, pages, paper, offs[row["number"]], areas[int(row["number"])], errors)
+                count = check_model(row, pages, paper, offs[row["number"]], objs[row["number"]], areas[int(row["number"])], errors)
                 if row["number"] == "6" and paper == "A4":
                     cube_pages = count
     check_pdf(polyinfo, data_dir, cube_pages, errors)
@@ -512,6 +602,7 @@ def main():
     check_refusals(polyinfo, data_dir, errors)
     for e in errors[:60]:
         print(e)
+    print(f"{FOLDS['judged']} folds on {FOLDS['models']} model pages judged against the solid's edges")
     print(f"{len(errors)} faults")
     sys.exit(1 if errors else 0)
 
