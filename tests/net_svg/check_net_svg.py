@@ -5,7 +5,9 @@ tab; every tab's base a fold line of its side; sides with one number of equal le
 of them where the parts are made once, each seam's copies glued in pairs otherwise, every side
 carrying its number; a key on every page; the paper's area (each part times its copies) equal to
 the solid's surface area (the README's solid table; for convex models also the sum of the regular
-faces). Convex models are folded back: every face of the net is carried onto a face of the
+faces). Every fold's kind (mountain or valley) is judged against the solid (`polyinfo --obj N
+--solid`): the two paper triangles beside it are matched in shape to two triangles of the solid
+that meet along an edge, which must turn the same way. Convex models are folded back: every face of the net is carried onto a face of the
 model (from `polyinfo --off`) through its folds, each model face met once, and the two sides of
 every number land on one edge of the model. Every number stands on its part's paper. Then the PDF
 (page count, true size, one file per model for `all`) and refusals.
