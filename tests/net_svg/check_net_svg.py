@@ -2,7 +2,8 @@
 model, with Python's own XML parser, and checks what a builder relies on: every mark of a part on
 the page inside the margins and no two parts' boxes meeting; no tab overlapping paper or another
 tab; every tab's base a fold line of its side; sides with one number of equal length, exactly two
-of them where the parts are made once, each seam's copies glued in pairs otherwise, every side
+of them where the parts are made once, each seam's copies glued in pairs otherwise, lettered 'a'
+and 'b' where more than two sides share a number (or all bare, glued by half tabs), every side
 carrying its number; a key on every page; the paper's area (each part times its copies) equal to
 the solid's surface area (the README's solid table; for convex models also the sum of the regular
 faces). Every fold's kind (mountain or valley) is judged against the solid (`polyinfo --obj N
@@ -134,20 +135,21 @@ def sides_of(pages):
             if e.get("class") in ("cut", "tabfold"):
                 key = (n, e.get("data-part"), int(e.get("data-label")))
                 pieces.setdefault(key, []).append((line_ends(e), e.get("class"), int(e.get("data-make")),
-                                                   e.get("data-half") == "1"))
+                                                   e.get("data-half") == "1", e.get("data-letter")))
     sides = {}
     for (n, part, label), lines in pieces.items():
         halves = list(lines)
         while halves:
-            (a, b), kind, make, half = halves.pop(0)
+            (a, b), kind, make, half, letter = halves.pop(0)
             kinds = [kind]
             for other in halves if half else []:  # the side's other half
-                (c, d), other_kind, _, other_half = other
+                (c, d), other_kind, _, other_half, _ = other
                 if other_half and other_kind != kind and math.dist(b, c) < TOL:
                     halves.remove(other)
                     b, kinds = d, kinds + [other_kind]
                     break
-            sides.setdefault(label, []).append({"page": n, "part": part, "make": make, "a": a, "b": b, "kinds": kinds})
+            sides.setdefault(label, []).append({"page": n, "part": part, "make": make, "a": a, "b": b, "kinds": kinds,
+                                                "letter": letter})
     return sides
 
 
@@ -157,7 +159,10 @@ def check_labels(pages, errors, what):
     for page in pages:
         for t in page.texts:
             if t.get("class") == "label":
-                texts[int(t.get("data-label"))] = texts.get(int(t.get("data-label")), 0) + 1
+                label, letter = int(t.get("data-label")), t.get("data-letter")
+                texts[label] = texts.get(label, 0) + 1
+                if "".join(t.itertext()).rstrip(".abc") != str(label) or (letter or "") != "".join(t.itertext())[-1:].strip(".0123456789"):
+                    errors.append(f"{what}: number {label} written {''.join(t.itertext())!r} (letter {letter})")
     tabs = {}
     for n, page in enumerate(pages):
         for e in page.tabs:
@@ -179,9 +184,38 @@ def check_labels(pages, errors, what):
             errors.append(f"{what}: number {label} on one side only, with no half tab: it glues to no side")
         elif sum(s["make"] for s in group) % 2:
             errors.append(f"{what}: number {label}: its sides' copies do not pair up")
+        check_letters(label, group, errors, what)
         if texts.get(label, 0) != len(group):
             errors.append(f"{what}: number {label} written {texts.get(label, 0)} times for {len(group)} sides")
         check_label_tabs(label, group, tabs.get(label, []), errors, what)
+
+
+def check_letters(label, group, errors, what):
+    """Two sides of a number glue to each other and carry it bare. More sides (parts made several
+    times, whose own turns make sides alike) either all carry it bare, each glued to the same side
+    of another copy by half tabs, or carry letters: every 'a' side glues to a 'b' side, the sides
+    of one letter run alike (of one length), and the whole tabs are all on one letter."""
+    letters = sorted({s["letter"] for s in group}, key=str)
+    if len(group) <= 2 or letters == [None]:
+        if letters != [None]:
+            errors.append(f"{what}: number {label} on {len(group)} sides with letters {letters}")
+        return
+    if letters != ["a", "b"]:
+        errors.append(f"{what}: number {label} on {len(group)} sides lettered {letters}")
+        return
+    # (where a copy's edge is cut in two at a corner, its pieces glue along the whole side: the
+    # sides then differ in length, which check_labels judges)
+    whole = [math.dist(s["a"], s["b"]) for s in group]
+    for letter in letters if max(whole) - min(whole) <= TOL else []:
+        lengths = [math.dist(s["a"], s["b"]) for s in group if s["letter"] == letter]
+        if max(lengths) - min(lengths) > TOL:
+            errors.append(f"{what}: sides {label}{letter} of {min(lengths):.3f} and {max(lengths):.3f} mm")
+    copies = [sum(s["make"] for s in group if s["letter"] == letter) for letter in letters]
+    if max(whole) - min(whole) <= TOL and copies[0] != copies[1]:
+        errors.append(f"{what}: number {label}: {copies[0]} sides 'a' for {copies[1]} sides 'b' to glue to")
+    tabbed = {s["letter"] for s in group if "tabfold" in s["kinds"]}
+    if len(tabbed) != 1:
+        errors.append(f"{what}: number {label}: tabs on letters {sorted(tabbed)}")
 
 
 def inside(p, triangle, slack=TOL):
