@@ -61,7 +61,89 @@ void flattenRegion(int r, const SolidMesh& mesh, PaperSurface* s) {
     s->regionFlat.push_back(flat);
 }
 
+// The box of the region's triangles in the frame flattenRegion gives a region seeded by its
+// triangle `seed`: x along the seed's first side.
+struct PieceFrame {
+    Flat2 origin;
+    double cosine, sine;
+    Flat2 place(Flat2 p) const {
+        double x = p.x - origin.x, y = p.y - origin.y;
+        return {cosine * x + sine * y, cosine * y - sine * x};
+    }
+};
+
+bool boxFits(const FlatBox& box, double width, double height) {
+    return (box.width() <= width && box.height() <= height) || (box.width() <= height && box.height() <= width);
+}
+
+// The triangles of region r (by index into it) gathered into pieces that fit: from a seed,
+// neighbours through shared sides breadth first while the piece still fits.
+std::vector<std::vector<int>> fittingPieces(const PaperSurface& s, int r, double width, double height) {
+    const std::vector<int>& triangles = s.regionTriangles[r];
+    std::map<int, int> indexOf;
+    for (size_t i = 0; i < triangles.size(); ++i) indexOf[triangles[i]] = static_cast<int>(i);
+    std::vector<bool> taken(triangles.size(), false);
+    std::vector<std::vector<int>> pieces;
+    for (size_t seed = 0; seed < triangles.size(); ++seed) {
+        if (taken[seed]) continue;
+        const FlatTriangle& first = s.regionFlat[r][seed];
+        double angle = std::atan2(first[1].y - first[0].y, first[1].x - first[0].x);
+        PieceFrame frame{first[0], std::cos(angle), std::sin(angle)};
+        FlatBox box;
+        std::vector<int> piece = {static_cast<int>(seed)};
+        taken[seed] = true;
+        for (const Flat2& p : first) box.add(frame.place(p));
+        for (size_t next = 0; next < piece.size(); ++next)
+            for (int u : s.across[triangles[piece[next]]]) {
+                auto found = indexOf.find(u);
+                if (u < 0 || found == indexOf.end() || taken[found->second]) continue;
+                FlatBox grown = box;
+                for (const Flat2& p : s.regionFlat[r][found->second]) grown.add(frame.place(p));
+                if (!boxFits(grown, width, height)) continue;
+                box = grown;
+                taken[found->second] = true;
+                piece.push_back(found->second);
+            }
+        pieces.push_back(piece);
+    }
+    return pieces;
+}
+
+void flattenAll(PaperSurface* s) {
+    SolidMesh mesh;
+    mesh.points = s->points;
+    mesh.triangles = s->triangles;
+    s->regionNormal.clear();
+    s->regionFlat.clear();
+    for (int r = 0; r < static_cast<int>(s->regionTriangles.size()); ++r) flattenRegion(r, mesh, s);
+}
+
 }  // namespace
+
+bool splitWideRegions(PaperSurface* s, double width, double height) {
+    std::vector<std::vector<int>> regions;
+    bool split = false;
+    for (int r = 0; r < static_cast<int>(s->regionTriangles.size()); ++r) {
+        FlatBox box;
+        for (const FlatTriangle& t : s->regionFlat[r])
+            for (const Flat2& p : t) box.add(p);
+        if (boxFits(box, width, height)) {
+            regions.push_back(s->regionTriangles[r]);
+            continue;
+        }
+        split = true;
+        for (const std::vector<int>& piece : fittingPieces(*s, r, width, height)) {
+            regions.emplace_back();
+            for (int i : piece) regions.back().push_back(s->regionTriangles[r][i]);
+        }
+    }
+    if (!split) return false;
+    s->regionTriangles = regions;
+    for (int r = 0; r < static_cast<int>(regions.size()); ++r)
+        for (int t : regions[r]) s->region[t] = r;
+    flattenAll(s);
+    return true;
+}
 
 PaperSurface paperSurface(const SolidMesh& mesh, double scale) {
     PaperSurface s;
