@@ -11,7 +11,9 @@ faces). Every fold's kind (mountain or valley) is judged against the solid (`pol
 that meet along an edge, which must turn the same way. Convex models are folded back: every face of the net is carried onto a face of the
 model (from `polyinfo --off`) through its folds, each model face met once, and the two sides of
 every number land on one edge of the model. Every number stands on its part's paper. Then the PDF
-(page count, true size, one file per model for `all`) and refusals.
+(page count, true size, one file per model for `all`) and refusals. The pages are read on A4 at
+the edge chosen for the page, on Letter at 55 mm and on A4 at 60 mm, where the widest faces are
+cut into pieces over several parts (those models are not folded back).
 
 usage: check_net_svg.py POLYINFO DATA_DIR CATALOGUE_TSV README
 """
@@ -540,7 +542,7 @@ def solid_areas(readme):
     return areas
 
 
-FOLDS = {"judged": 0, "models": 0}
+FOLDS = {"judged": 0, "models": 0, "split": []}
 
 
 def check_model(row, pages, paper, off_text, obj_text, solid_area, errors):
@@ -566,7 +568,14 @@ def check_model(row, pages, paper, off_text, obj_text, solid_area, errors):
     if "/" not in row["faces_by_type"] and is_convex(verts, faces):
         if abs(paper_area - regular_area(row["faces_by_type"])) > 2e-3 * paper_area:
             errors.append(f"{what}: paper {paper_area:.5f} edge squares, faces {regular_area(row['faces_by_type']):.5f}")
-        fold_back(pages, off_text, edge_mm, errors, what)
+        parts_of_face = {}
+        for n, page in enumerate(pages):
+            for e in page.papers:
+                parts_of_face.setdefault(e.get("data-face"), set()).add((n, e.get("data-part")))
+        if all(len(parts) == 1 for parts in parts_of_face.values()):
+            fold_back(pages, off_text, edge_mm, errors, what)
+        else:  # a face cut into pieces over several parts (wider than the page)
+            FOLDS["split"].append(row["number"])
         if any(e.get("class") == "valley" for p in pages for e in p.lines):
             errors.append(f"{what}: a valley fold on a convex model")
     return len(pages)
@@ -620,7 +629,7 @@ def main():
     offs = {row["number"]: run(polyinfo, data_dir, "--off", row["number"]).stdout.decode() for row in rows}
     objs = {row["number"]: run(polyinfo, data_dir, "--obj", row["number"], "--solid").stdout.decode() for row in rows}
     cube_pages = 0
-    for paper, extra in (("A4", []), ("Letter", ["--edge-mm", "55"])):
+    for paper, extra in (("A4", []), ("Letter", ["--edge-mm", "55"]), ("A4", ["--edge-mm", "60"])):
         with tempfile.TemporaryDirectory() as out:
             r = run(polyinfo, data_dir, "--net-svg", "all", out, "--tabs", "--paper", paper, *extra)
             if r.returncode != 0 or b"skipped" in r.stderr:
@@ -631,7 +640,7 @@ def main():
                     errors.append(f"model {row['number']} ({paper}): no pages")
                     continue
                 count = check_model(row, pages, paper, offs[row["number"]], objs[row["number"]], areas[int(row["number"])], errors)
-                if row["number"] == "6" and paper == "A4":
+                if row["number"] == "6" and paper == "A4" and not extra:
                     cube_pages = count
     check_pdf(polyinfo, data_dir, cube_pages, errors)
     check_pdf_catalogue(polyinfo, data_dir, rows, errors)
@@ -639,6 +648,7 @@ def main():
     for e in errors[:60]:
         print(e)
     print(f"{FOLDS['judged']} folds on {FOLDS['models']} model pages judged against the solid's edges")
+    print(f"convex models with a face cut over several parts, not folded back: {FOLDS['split']}")
     print(f"{len(errors)} faults")
     sys.exit(1 if errors else 0)
 

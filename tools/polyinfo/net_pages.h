@@ -41,5 +41,6 @@ struct NetPage {
     std::vector<PageMark> marks;
 };
 
-// The pages; none, with why set, when a face alone is larger than the page at the edge length.
+// The pages; none, with why set, when a triangle of a face alone is larger than the page at the
+// edge length (a wider face is cut into pieces that fit).
 std::vector<NetPage> netPages(const UniformPoly& poly, const NetOptions& options, std::string* why);
