@@ -1,6 +1,6 @@
 // Paper nets laid out from small solids: the turns of a point set, the overlap test the layout
-// rests on, a cube split over a narrow page, and the small stellated dodecahedron's spike printed
-// once to be made twelve times.
+// rests on, a cube split over a narrow page, a face cut to fit the page, and the small stellated dodecahedron's spike
+// printed once to be made twelve times.
 #include <cmath>
 #include <map>
 
@@ -131,6 +131,43 @@ TEST(PaperNet, CubeSplitsOverANarrowPageWithItsEdgesStillPaired) {
     tiny.width = tiny.height = 15;
     unfoldSurface(surface, tiny, nullptr, &fits);
     EXPECT_FALSE(fits);  // one square is wider than the page
+}
+
+// A hexagonal prism of edge 20 mm on a page 36 mm square (tabs aside): its squares fit, its
+// hexagons (40 mm corner to corner) do not, and are cut into pieces that do, glued along
+// numbered seams like any cut edge; the paper is still the whole surface.
+TEST(PaperNet, FaceWiderThanThePageIsCutIntoPiecesThatFit) {
+    const double pi = 3.14159265358979323846;
+    std::vector<Vector3> top, bottom;
+    for (int k = 0; k < 6; ++k) {
+        top.push_back({std::cos(k * pi / 3), std::sin(k * pi / 3), 0.5});
+        bottom.push_back({std::cos(k * pi / 3), std::sin(k * pi / 3), -0.5});
+    }
+    std::vector<SolidFace> faces = {{top, 6}, {std::vector<Vector3>(bottom.rbegin(), bottom.rend()), 6}};
+    for (int k = 0; k < 6; ++k) faces.push_back({{bottom[k], bottom[(k + 1) % 6], top[(k + 1) % 6], top[k]}, 4});
+    PaperSurface surface = paperSurface(buildSolid(faces), 20);
+    PaperLimits page;
+    page.width = page.height = 36 + 2 * page.tabDepth;
+    bool fits = false;
+    PaperNet net = unfoldSurface(surface, page, nullptr, &fits);
+    ASSERT_TRUE(fits);
+    double paper = 0;
+    size_t regions = 0;
+    for (const PaperPart& part : net.parts) {
+        regions += part.regions.size();
+        FlatBox box;
+        for (const FlatTriangle& t : part.triangles) {
+            paper += flatTurn(t[0], t[1], t[2]) / 2;
+            for (const Flat2& p : t) box.add(p);
+        }
+        for (const PaperTab& tab : part.tabs)
+            for (const Flat2& p : tab.outline) box.add(p);
+        EXPECT_LE(std::max(box.width(), box.height()), page.width + 1e-9);
+    }
+    EXPECT_GT(regions, 8u);
+    EXPECT_NEAR(paper, paperArea(surface), 1e-6);
+    EXPECT_EQ(net.tabsThatMiss, 0);
+    expectPairedAndFree(net);
 }
 
 // The visible surface is twelve five-sided spikes: one spike of five triangles round its tip,
