@@ -516,7 +516,9 @@ def check_fold_kinds(pages, obj_text, scale, errors, what):
             if len(found) == 1:
                 judged += 1
                 wrong += line.get("class") not in found
-            elif not found:
+            elif found:
+                FOLDS["alike"] += 1
+            else:
                 errors.append(f"{what} page {n + 1}: a fold matches no two triangles of the solid")
     if wrong:
         errors.append(f"{what}: {wrong} of {judged} folds judged against the solid turn the wrong way")
@@ -542,7 +544,7 @@ def solid_areas(readme):
     return areas
 
 
-FOLDS = {"judged": 0, "models": 0, "split": []}
+FOLDS = {"judged": 0, "alike": 0, "models": 0, "split": []}
 
 
 def check_model(row, pages, paper, off_text, obj_text, solid_area, errors):
@@ -647,7 +649,8 @@ def main():
     check_refusals(polyinfo, data_dir, errors)
     for e in errors[:60]:
         print(e)
-    print(f"{FOLDS['judged']} folds on {FOLDS['models']} model pages judged against the solid's edges")
+    print(f"{FOLDS['judged']} folds on {FOLDS['models']} model pages judged against the solid's edges, "
+          f"{FOLDS['alike']} not (shaped like edges of both kinds)")
     print(f"convex models with a face cut over several parts, not folded back: {FOLDS['split']}")
     print(f"{len(errors)} faults")
     sys.exit(1 if errors else 0)
