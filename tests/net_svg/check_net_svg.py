@@ -611,7 +611,7 @@ def check_pdf_catalogue(polyinfo, data_dir, rows, errors):
 def check_refusals(polyinfo, data_dir, errors):
     for args, named in [(["--net-svg", "0"], "--net-svg"), (["--net-pdf", "110"], "--net-pdf"),
                         (["--net-svg", "6", "--edge-mm", "-3"], "--edge-mm"),
-                        (["--net-svg", "6", "--edge-mm", "400"], "--net-svg"),
+                        (["--net-svg", "6", "--edge-mm", "1000"], "--edge-mm"),
                         (["--net-svg", "6", "--paper", "A3"], "--paper"),
                         (["--net-svg", "6", "--page", "0"], "--page"),
                         (["--net-svg", "6", "--page", "9"], "--net-svg"),

@@ -255,8 +255,7 @@ std::vector<NetPage> netPages(const UniformPoly& poly, const NetOptions& options
     PaperNet net = unfoldAt(solid, poly, edgeMm, limits, &fits);
     if (!fits) {
         char text[160];
-        std::snprintf(text, sizeof text, "has a triangle of a face larger than the page (%s) at an edge of %g mm",
-                      options.paper->name, edgeMm);
+        std::snprintf(text, sizeof text, "does not fit the page (%s) at an edge of %g mm", options.paper->name, edgeMm);
         *why = text;
         return {};
     }

@@ -41,6 +41,6 @@ struct NetPage {
     std::vector<PageMark> marks;
 };
 
-// The pages; none, with why set, when a triangle of a face alone is larger than the page at the
-// edge length (a wider face is cut into pieces that fit).
+// The pages; none, with why set, when the page has no room for the model's triangles at the edge
+// length (wider faces are cut into pieces that fit, triangles larger than the page halved).
 std::vector<NetPage> netPages(const UniformPoly& poly, const NetOptions& options, std::string* why);

@@ -91,7 +91,8 @@ TEST(PaperNet, PolygonsThatOnlyTouchDoNotOverlap) {
 }
 
 // Unbounded, the cube is one part of six squares hinged by five mountain folds and seven cut
-// edges; on a page two squares wide (tabs included) it falls into several parts, still paired.
+// edges; on a page two squares wide (tabs included) it falls into several parts, still paired;
+// on a page smaller than a square, into pieces of squares.
 TEST(PaperNet, CubeSplitsOverANarrowPageWithItsEdgesStillPaired) {
     SolidMesh cube = buildSolid(cubeFaces());
     PaperSurface surface = paperSurface(cube, 10);  // edge 20 mm
@@ -127,10 +128,25 @@ TEST(PaperNet, CubeSplitsOverANarrowPageWithItsEdgesStillPaired) {
     EXPECT_EQ(split.tabsThatMiss, 0);
     expectPairedAndFree(split);
 
+    // A page 5 mm square inside the tabs' room: the squares' triangles are halved until they fit,
+    // the paper still the whole surface and every number still on two sides.
     PaperLimits tiny;
     tiny.width = tiny.height = 15;
-    unfoldSurface(surface, tiny, nullptr, &fits);
-    EXPECT_FALSE(fits);  // one square is wider than the page
+    PaperNet crumbs = unfoldSurface(surface, tiny, nullptr, &fits);
+    ASSERT_TRUE(fits);
+    double paper = 0;
+    for (const PaperPart& part : crumbs.parts)
+        for (const FlatTriangle& t : part.triangles) {
+            paper += flatTurn(t[0], t[1], t[2]) / 2;
+            for (const Flat2& p : t) EXPECT_LE(flatDistance(p, t[0]), 5 * std::sqrt(2.0) + 1e-9);
+        }
+    EXPECT_NEAR(paper, 6 * 400, 1e-6);
+    expectPairedAndFree(crumbs);
+
+    PaperLimits none;
+    none.width = none.height = 2 * none.tabDepth;  // no room inside the tabs' margins
+    unfoldSurface(surface, none, nullptr, &fits);
+    EXPECT_FALSE(fits);
 }
 
 // A hexagonal prism of edge 20 mm on a page 36 mm square (tabs aside): its squares fit, its
