@@ -17,8 +17,13 @@ RegionSymmetry noTurns(const PaperSurface& s) {
 
 }  // namespace
 
-PaperNet unfoldSurface(const PaperSurface& s, const PaperLimits& limits, const std::vector<RigidMotion>* turns,
+PaperNet unfoldSurface(const PaperSurface& whole, const PaperLimits& limits, const std::vector<RigidMotion>* turns,
                        bool* fits) {
+    // A face wider than the paper is cut into pieces that fit, glued along numbered seams.
+    PaperSurface pieces = whole;
+    double margin = 2 * limits.tabDepth;
+    bool split = splitWideRegions(&pieces, limits.width - margin, limits.height - margin);
+    const PaperSurface& s = split ? pieces : whole;
     PaperLayout layout;
     PaperNet net;
     RegionSymmetry symmetry = turns ? regionSymmetry(s, *turns) : noTurns(s);

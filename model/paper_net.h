@@ -26,6 +26,10 @@ struct PaperCut {
     // tab on the same half (its first, or where that has no room on some side, its second); the
     // side it meets runs the other way, so each half of a seam gets one tab.
     int colour = 0;
+    // 'a' or 'b' where more than two sides share the number and they take the two colours: an
+    // 'a' side glues to a 'b' side, and the sides of one letter are alike. 0 otherwise: two sides
+    // glue to each other, or every side with the number to any other.
+    char letter = 0;
     // Where the tab's base runs along the side, as shares of it from a: none (0, 0), the whole
     // (0, 1), the first half (0, 0.5) or the second (0.5, 1).
     double tabFrom = 0, tabTo = 0;

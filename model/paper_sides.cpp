@@ -123,10 +123,13 @@ void markSides(const PaperSurface& s, const PaperLayout& layout, const RegionSym
     joinGluedSides(s, layout, symmetry, sides, sideIndex, &glued);
     std::vector<int> label(sides.size()), colour(sides.size(), -1);
     numberSides(glued, &label, &colour, &net->labels);
+    std::map<int, int> sharing;
+    for (int l : label) ++sharing[l];
     for (size_t i = 0; i < sides.size(); ++i) {
         const CutSide& c = sides[i];
         PaperCut cut = {layout.where[c.triangle][c.side], layout.where[c.triangle][(c.side + 1) % 3], label[i]};
         cut.colour = colour[i];
+        if (sharing[label[i]] > 2 && colour[i] >= 0) cut.letter = static_cast<char>('a' + colour[i]);
         const FlatTriangle& laid = layout.where[c.triangle];
         cut.inner = {(laid[0].x + laid[1].x + laid[2].x) / 3, (laid[0].y + laid[1].y + laid[2].y) / 3};
         net->parts[c.part].cuts.push_back(cut);

@@ -5,6 +5,8 @@
 // side of a cut edge. Sides that glue together share a number: the two sides of one edge, and for
 // a part made several times, every side that some turn of the model carries onto a side it
 // glues to; a part's side glued to the same side of another copy carries its number alone.
+// Where more than two sides share a number and split into two colours, they are lettered 'a' and
+// 'b' by colour: an 'a' side glues to a 'b' side.
 #include "model/paper_layout.h"
 #include "model/region_symmetry.h"
 

@@ -24,6 +24,11 @@ struct PaperSurface {
 // scale: millimetres per unit of the mesh.
 PaperSurface paperSurface(const SolidMesh& mesh, double scale);
 
+// Regions wider than width by height (either way round) split into pieces that fit, each a
+// region of its own, joined to the others by cut edges; triangles too large for that halved
+// first (with the triangle across the halved side). False when every region fits.
+bool splitWideRegions(PaperSurface* surface, double width, double height);
+
 // The paper's area (of the regions, in square millimetres).
 double paperArea(const PaperSurface& surface);
 

@@ -5,6 +5,7 @@
 #include "model/edge_partners.h"
 #include "model/list_points.h"
 #include "model/solid_pieces.h"
+#include "model/thin_triangles.h"
 #include "model/uniform_poly.h"
 #include "model/visible_regions.h"
 
@@ -12,6 +13,10 @@ namespace {
 
 // Points nearer than this share of the solid's size are one point.
 constexpr double weldShare = 1e-8;
+// No triangle is thinner than this, but where a region's outline makes a corner as sharp; points
+// added to round them stay this share of the solid's size apart.
+constexpr double leastDegrees = 3;
+constexpr double finestShare = 1e-5;
 
 double reachOf(const std::vector<SolidFace>& faces) {
     double reach = 0;
@@ -74,6 +79,7 @@ SolidMesh buildSolid(const std::vector<SolidFace>& faces) {
     std::vector<int> outside = outsideSides(pieces, planes.planes, weld.points(), &mesh.unmatchedEdges);
     mesh.triangles = visibleTriangles(pieces, outside, planes.planes, weld.points());
     keepUsedPoints(weld.points(), &mesh);
+    roundThinTriangles(&mesh, leastDegrees, finestShare * reachOf(faces));
     orderForReaders(&mesh);
     return mesh;
 }

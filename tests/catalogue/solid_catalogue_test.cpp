@@ -91,7 +91,9 @@ TEST(SolidCatalogue, ClosedOutwardWeldedWithoutDegenerateTriangles) {
         for (const SolidTriangle& t : mesh.triangles)
             least = std::min(
                 least, smallestAngle(mesh.points[t.corners[0]], mesh.points[t.corners[1]], mesh.points[t.corners[2]]));
-        EXPECT_GT(least, 0.1) << "degrees";
+        // Model 40's visible outline itself turns through 1.97 degrees at some corners; elsewhere
+        // no triangle is thinner than 3 degrees, however near an outline comes to itself.
+        EXPECT_GT(least, c.poly->polyNumber == 40 ? 1.95 : 3.0) << "degrees";
     }
 }
 

@@ -2,13 +2,18 @@
 model, with Python's own XML parser, and checks what a builder relies on: every mark of a part on
 the page inside the margins and no two parts' boxes meeting; no tab overlapping paper or another
 tab; every tab's base a fold line of its side; sides with one number of equal length, exactly two
-of them where the parts are made once, each seam's copies glued in pairs otherwise, every side
+of them where the parts are made once, each seam's copies glued in pairs otherwise, lettered 'a'
+and 'b' where more than two sides share a number (or all bare, glued by half tabs), every side
 carrying its number; a key on every page; the paper's area (each part times its copies) equal to
 the solid's surface area (the README's solid table; for convex models also the sum of the regular
-faces). Convex models are folded back: every face of the net is carried onto a face of the
+faces). Every fold's kind (mountain or valley) is judged against the solid (`polyinfo --obj N
+--solid`): the two paper triangles beside it are matched in shape to two triangles of the solid
+that meet along an edge, which must turn the same way. Convex models are folded back: every face of the net is carried onto a face of the
 model (from `polyinfo --off`) through its folds, each model face met once, and the two sides of
 every number land on one edge of the model. Every number stands on its part's paper. Then the PDF
-(page count, true size, one file per model for `all`) and refusals.
+(page count, true size, one file per model for `all`) and refusals. The pages are read on A4 at
+the edge chosen for the page, on Letter at 55 mm and on A4 at 60 mm, where the widest faces are
+cut into pieces over several parts (those models are not folded back).
 
 usage: check_net_svg.py POLYINFO DATA_DIR CATALOGUE_TSV README
 """
@@ -132,20 +137,21 @@ def sides_of(pages):
             if e.get("class") in ("cut", "tabfold"):
                 key = (n, e.get("data-part"), int(e.get("data-label")))
                 pieces.setdefault(key, []).append((line_ends(e), e.get("class"), int(e.get("data-make")),
-                                                   e.get("data-half") == "1"))
+                                                   e.get("data-half") == "1", e.get("data-letter")))
     sides = {}
     for (n, part, label), lines in pieces.items():
         halves = list(lines)
         while halves:
-            (a, b), kind, make, half = halves.pop(0)
+            (a, b), kind, make, half, letter = halves.pop(0)
             kinds = [kind]
             for other in halves if half else []:  # the side's other half
-                (c, d), other_kind, _, other_half = other
+                (c, d), other_kind, _, other_half, _ = other
                 if other_half and other_kind != kind and math.dist(b, c) < TOL:
                     halves.remove(other)
                     b, kinds = d, kinds + [other_kind]
                     break
-            sides.setdefault(label, []).append({"page": n, "part": part, "make": make, "a": a, "b": b, "kinds": kinds})
+            sides.setdefault(label, []).append({"page": n, "part": part, "make": make, "a": a, "b": b, "kinds": kinds,
+                                                "letter": letter})
     return sides
 
 
@@ -155,7 +161,10 @@ def check_labels(pages, errors, what):
     for page in pages:
         for t in page.texts:
             if t.get("class") == "label":
-                texts[int(t.get("data-label"))] = texts.get(int(t.get("data-label")), 0) + 1
+                label, letter = int(t.get("data-label")), t.get("data-letter")
+                texts[label] = texts.get(label, 0) + 1
+                if "".join(t.itertext()).rstrip(".abc") != str(label) or (letter or "") != "".join(t.itertext())[-1:].strip(".0123456789"):
+                    errors.append(f"{what}: number {label} written {''.join(t.itertext())!r} (letter {letter})")
     tabs = {}
     for n, page in enumerate(pages):
         for e in page.tabs:
@@ -177,9 +186,38 @@ def check_labels(pages, errors, what):
             errors.append(f"{what}: number {label} on one side only, with no half tab: it glues to no side")
         elif sum(s["make"] for s in group) % 2:
             errors.append(f"{what}: number {label}: its sides' copies do not pair up")
+        check_letters(label, group, errors, what)
         if texts.get(label, 0) != len(group):
             errors.append(f"{what}: number {label} written {texts.get(label, 0)} times for {len(group)} sides")
         check_label_tabs(label, group, tabs.get(label, []), errors, what)
+
+
+def check_letters(label, group, errors, what):
+    """Two sides of a number glue to each other and carry it bare. More sides (parts made several
+    times, whose own turns make sides alike) either all carry it bare, each glued to the same side
+    of another copy by half tabs, or carry letters: every 'a' side glues to a 'b' side, the sides
+    of one letter run alike (of one length), and the whole tabs are all on one letter."""
+    letters = sorted({s["letter"] for s in group}, key=str)
+    if len(group) <= 2 or letters == [None]:
+        if letters != [None]:
+            errors.append(f"{what}: number {label} on {len(group)} sides with letters {letters}")
+        return
+    if letters != ["a", "b"]:
+        errors.append(f"{what}: number {label} on {len(group)} sides lettered {letters}")
+        return
+    # (where a copy's edge is cut in two at a corner, its pieces glue along the whole side: the
+    # sides then differ in length, which check_labels judges)
+    whole = [math.dist(s["a"], s["b"]) for s in group]
+    for letter in letters if max(whole) - min(whole) <= TOL else []:
+        lengths = [math.dist(s["a"], s["b"]) for s in group if s["letter"] == letter]
+        if max(lengths) - min(lengths) > TOL:
+            errors.append(f"{what}: sides {label}{letter} of {min(lengths):.3f} and {max(lengths):.3f} mm")
+    copies = [sum(s["make"] for s in group if s["letter"] == letter) for letter in letters]
+    if max(whole) - min(whole) <= TOL and copies[0] != copies[1]:
+        errors.append(f"{what}: number {label}: {copies[0]} sides 'a' for {copies[1]} sides 'b' to glue to")
+    tabbed = {s["letter"] for s in group if "tabfold" in s["kinds"]}
+    if len(tabbed) != 1:
+        errors.append(f"{what}: number {label}: tabs on letters {sorted(tabbed)}")
 
 
 def inside(p, triangle, slack=TOL):
@@ -402,6 +440,91 @@ def carry(first, f0, turn, keys, flat, faces, edge_faces, verts, scale, used):
     return placed, corner_maps
 
 
+def read_obj_triangles(text):
+    """The solid's triangles from `polyinfo --obj N --solid`: corners anticlockwise from outside."""
+    verts, tris = [], []
+    for line in text.splitlines():
+        words = line.split()
+        if words and words[0] == "v":
+            verts.append(tuple(float(x) for x in words[1:4]))
+        elif words and words[0] == "f":
+            tris.append(tuple(int(w.split("/")[0]) - 1 for w in words[1:4]))
+    return verts, tris
+
+
+def pair_keys(p, q, r1, r2, dist):
+    """Shapes of two triangles p q r1 and q p r2 hinged on p q, read either way round and
+    either triangle first (a mirror image keeps the kind of fold)."""
+    keys = []
+    for a, b, c, d in ((p, q, r1, r2), (q, p, r1, r2), (p, q, r2, r1), (q, p, r2, r1)):
+        keys.append((dist(a, b), dist(a, c), dist(b, c), dist(a, d), dist(b, d)))
+    return keys
+
+
+def solid_fold_kinds(obj_text, scale):
+    """By the length of the hinge (0.1 mm bins): the shapes of every two triangles of the solid
+    that meet along an edge out of one plane, at print size, each with its kind of fold: mountain
+    where the second triangle's far corner lies behind the first one's plane, seen from outside."""
+    verts, tris = read_obj_triangles(obj_text)
+    verts = [tuple(scale * x for x in v) for v in verts]
+    by_side = {}
+    for t in tris:
+        for k in range(3):
+            by_side.setdefault((t[k], t[(k + 1) % 3]), []).append(t[(k + 2) % 3])
+    kinds = {}
+    for (p, q), apexes in by_side.items():
+        # where parts of the solid touch along an edge, every pairing across it
+        for r1, r2 in ((r1, r2) for r1 in apexes for r2 in by_side.get((q, p), [])):
+            add_fold_kind(kinds, verts, p, q, r1, r2, scale)
+    return kinds
+
+
+def add_fold_kind(kinds, verts, p, q, r1, r2, scale):
+    normal = cross(sub(verts[q], verts[p]), sub(verts[r1], verts[p]))
+    rise = dot(normal, sub(verts[r2], verts[p])) / math.sqrt(dot(normal, normal))
+    if abs(rise) < 1e-6 * scale:
+        return
+    kind = "mountain" if rise < 0 else "valley"
+    for key in pair_keys(verts[p], verts[q], verts[r1], verts[r2], math.dist):
+        kinds.setdefault(round(key[0], 1), []).append((key, kind))
+
+
+def check_fold_kinds(pages, obj_text, scale, errors, what):
+    """Each fold line's kind against the solid: the two paper triangles on either side of it
+    are matched in shape to two triangles of the solid meeting along an edge, and the fold must
+    turn the way that edge does. Folds whose shape matches edges of both kinds are not judged."""
+    kinds = solid_fold_kinds(obj_text, scale)
+    judged = wrong = 0
+    for n, page in enumerate(pages):
+        triangles = {}
+        for e in page.papers:
+            triangles.setdefault(e.get("data-part"), []).append(points_of(e))
+        for line in page.lines:
+            if line.get("class") not in ("mountain", "valley"):
+                continue
+            a, b = line_ends(line)
+            apexes = [next(c for c in tri if math.dist(c, a) > TOL and math.dist(c, b) > TOL)
+                      for tri in triangles.get(line.get("data-part"), [])
+                      if sum(min(math.dist(c, x) for c in tri) < TOL for x in (a, b)) == 2]
+            if len(apexes) != 2:
+                errors.append(f"{what} page {n + 1}: a fold with {len(apexes)} paper triangles beside it")
+                continue
+            key = pair_keys(a, b, apexes[0], apexes[1], math.dist)[0]
+            found = {kind for length in (round(key[0], 1) + d for d in (-0.1, 0, 0.1))
+                     for other, kind in kinds.get(round(length, 1), [])
+                     if all(abs(x - y) < 2 * TOL for x, y in zip(key, other))}
+            if len(found) == 1:
+                judged += 1
+                wrong += line.get("class") not in found
+            elif found:
+                FOLDS["alike"] += 1
+            else:
+                errors.append(f"{what} page {n + 1}: a fold matches no two triangles of the solid")
+    if wrong:
+        errors.append(f"{what}: {wrong} of {judged} folds judged against the solid turn the wrong way")
+    return judged
+
+
 def regular_area(faces_by_type):
     total = 0
     for item in faces_by_type.split():
@@ -421,7 +544,10 @@ def solid_areas(readme):
     return areas
 
 
-def check_model(row, pages, paper, off_text, solid_area, errors):
+FOLDS = {"judged": 0, "alike": 0, "models": 0, "split": []}
+
+
+def check_model(row, pages, paper, off_text, obj_text, solid_area, errors):
     what = f"model {row['number']} ({paper})"
     headings = [re.match(r"(\d+) (.*), edge ([\d.]+) mm, page (\d+) of (\d+)$", p.heading) for p in pages]
     if not all(headings) or any(h.group(1) != row["number"] or h.group(2).upper() != row["name"].upper()
@@ -435,13 +561,23 @@ def check_model(row, pages, paper, off_text, solid_area, errors):
     check_labels(pages, errors, what)
     verts, faces = read_off(off_text)
     a = math.dist(verts[faces[0][0]], verts[faces[0][1]])
+    judged = check_fold_kinds(pages, obj_text, edge_mm / a, errors, what)
+    FOLDS["judged"] += judged
+    FOLDS["models"] += judged > 0
     paper_area = sum(area(points_of(e)) * int(e.get("data-make")) for p in pages for e in p.papers) / edge_mm ** 2
     if abs(paper_area - solid_area / a ** 2) > 2e-3 * paper_area:
         errors.append(f"{what}: paper {paper_area:.5f}, solid {solid_area / a ** 2:.5f} edge squares")
     if "/" not in row["faces_by_type"] and is_convex(verts, faces):
         if abs(paper_area - regular_area(row["faces_by_type"])) > 2e-3 * paper_area:
             errors.append(f"{what}: paper {paper_area:.5f} edge squares, faces {regular_area(row['faces_by_type']):.5f}")
-        fold_back(pages, off_text, edge_mm, errors, what)
+        parts_of_face = {}
+        for n, page in enumerate(pages):
+            for e in page.papers:
+                parts_of_face.setdefault(e.get("data-face"), set()).add((n, e.get("data-part")))
+        if all(len(parts) == 1 for parts in parts_of_face.values()):
+            fold_back(pages, off_text, edge_mm, errors, what)
+        else:  # a face cut into pieces over several parts (wider than the page)
+            FOLDS["split"].append(row["number"])
         if any(e.get("class") == "valley" for p in pages for e in p.lines):
             errors.append(f"{what}: a valley fold on a convex model")
     return len(pages)
@@ -475,7 +611,7 @@ def check_pdf_catalogue(polyinfo, data_dir, rows, errors):
 def check_refusals(polyinfo, data_dir, errors):
     for args, named in [(["--net-svg", "0"], "--net-svg"), (["--net-pdf", "110"], "--net-pdf"),
                         (["--net-svg", "6", "--edge-mm", "-3"], "--edge-mm"),
-                        (["--net-svg", "6", "--edge-mm", "400"], "--net-svg"),
+                        (["--net-svg", "6", "--edge-mm", "1000"], "--edge-mm"),
                         (["--net-svg", "6", "--paper", "A3"], "--paper"),
                         (["--net-svg", "6", "--page", "0"], "--page"),
                         (["--net-svg", "6", "--page", "9"], "--net-svg"),
@@ -493,8 +629,9 @@ def main():
     areas = solid_areas(readme)
     errors = []
     offs = {row["number"]: run(polyinfo, data_dir, "--off", row["number"]).stdout.decode() for row in rows}
+    objs = {row["number"]: run(polyinfo, data_dir, "--obj", row["number"], "--solid").stdout.decode() for row in rows}
     cube_pages = 0
-    for paper, extra in (("A4", []), ("Letter", ["--edge-mm", "55"])):
+    for paper, extra in (("A4", []), ("Letter", ["--edge-mm", "55"]), ("A4", ["--edge-mm", "60"])):
         with tempfile.TemporaryDirectory() as out:
             r = run(polyinfo, data_dir, "--net-svg", "all", out, "--tabs", "--paper", paper, *extra)
             if r.returncode != 0 or b"skipped" in r.stderr:
@@ -504,14 +641,17 @@ def main():
                 if not pages:
                     errors.append(f"model {row['number']} ({paper}): no pages")
                     continue
-                count = check_model(row, pages, paper, offs[row["number"]], areas[int(row["number"])], errors)
-                if row["number"] == "6" and paper == "A4":
+                count = check_model(row, pages, paper, offs[row["number"]], objs[row["number"]], areas[int(row["number"])], errors)
+                if row["number"] == "6" and paper == "A4" and not extra:
                     cube_pages = count
     check_pdf(polyinfo, data_dir, cube_pages, errors)
     check_pdf_catalogue(polyinfo, data_dir, rows, errors)
     check_refusals(polyinfo, data_dir, errors)
     for e in errors[:60]:
         print(e)
+    print(f"{FOLDS['judged']} folds on {FOLDS['models']} model pages judged against the solid's edges, "
+          f"{FOLDS['alike']} not (shaped like edges of both kinds)")
+    print(f"convex models with a face cut over several parts, not folded back: {FOLDS['split']}")
     print(f"{len(errors)} faults")
     sys.exit(1 if errors else 0)
 

@@ -147,8 +147,11 @@ void addLabel(const Placed& at, const PaperCut& cut, std::vector<PageMark>* mark
     Flat2 middle = {(a.x + b.x) / 2, (a.y + b.y) / 2}, centre = toPage(at, cut.inner);
     double reach = flatDistance(middle, centre), t = std::min(0.35 * size, 0.8 * reach) / reach;
     Flat2 spot = {middle.x + t * (centre.x - middle.x), middle.y + t * (centre.y - middle.y)};
-    PageMark mark{MarkKind::Label, {spot}, numberText(cut.label), size, pageAngle(a, b)};
+    std::string text = numberText(cut.label);
+    if (cut.letter) text += cut.letter;
+    PageMark mark{MarkKind::Label, {spot}, text, size, pageAngle(a, b)};
     mark.label = cut.label;
+    mark.letter = cut.letter;
     marks->push_back(mark);
 }
 
@@ -169,11 +172,12 @@ void drawPart(const PaperNet& net, const Placed& at, NetPage* page) {
         if (cut.tabTo - cut.tabFrom == 0.5) {  // a half tab: its half a fold, the other half cut
             bool first = cut.tabFrom == 0;
             add(first ? MarkKind::TabFold : MarkKind::Cut, {cut.a, middle}, cut.label, -1);
-            page->marks.back().half = true;
+            page->marks.back().half = true, page->marks.back().letter = cut.letter;
             add(first ? MarkKind::Cut : MarkKind::TabFold, {middle, cut.b}, cut.label, -1);
-            page->marks.back().half = true;
+            page->marks.back().half = true, page->marks.back().letter = cut.letter;
         } else {
             add(cut.tabTo == 1 ? MarkKind::TabFold : MarkKind::Cut, {cut.a, cut.b}, cut.label, -1);
+            page->marks.back().letter = cut.letter;
         }
         addLabel(at, cut, &page->marks);
         page->marks.back().part = at.name, page->marks.back().make = part.make;
@@ -208,7 +212,7 @@ void addKey(NetPage* page) {
         page->marks.push_back({MarkKind::Key, {{x + 10, y}}, sample.name, 3});
         x += 14 + 1.9 * std::string(sample.name).size();
     }
-    page->marks.push_back({MarkKind::Key, {{x, y}}, "edges with the same number join", 3});
+    page->marks.push_back({MarkKind::Key, {{x, y}}, "same number joins; 7a joins 7b", 3});
 }
 
 // Rows of parts, tallest first, a new page when the next row does not fit.
@@ -251,8 +255,7 @@ std::vector<NetPage> netPages(const UniformPoly& poly, const NetOptions& options
     PaperNet net = unfoldAt(solid, poly, edgeMm, limits, &fits);
     if (!fits) {
         char text[160];
-        std::snprintf(text, sizeof text, "has a face larger than the page (%s) at an edge of %g mm",
-                      options.paper->name, edgeMm);
+        std::snprintf(text, sizeof text, "does not fit the page (%s) at an edge of %g mm", options.paper->name, edgeMm);
         *why = text;
         return {};
     }

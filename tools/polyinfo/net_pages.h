@@ -32,6 +32,7 @@ struct PageMark {
     std::string text = "";
     double size = 0, angle = 0;  // a text's height and its turn in degrees (clockwise on the page)
     int part = -1, face = -1, label = 0, make = 1;
+    char letter = 0;    // of a cut side and its number, as the net has it
     bool half = false;  // a line along half a side (the tab's half, or the rest)
 };
 
@@ -40,5 +41,6 @@ struct NetPage {
     std::vector<PageMark> marks;
 };
 
-// The pages; none, with why set, when a face alone is larger than the page at the edge length.
+// The pages; none, with why set, when the page has no room for the model's triangles at the edge
+// length (wider faces are cut into pieces that fit, triangles larger than the page halved).
 std::vector<NetPage> netPages(const UniformPoly& poly, const NetOptions& options, std::string* why);

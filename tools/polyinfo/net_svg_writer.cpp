@@ -37,6 +37,7 @@ std::string dataOf(const PageMark& mark) {
     if (mark.part >= 0) data += " data-make=\"" + std::to_string(mark.make) + "\"";
     if (mark.face >= 0) data += " data-face=\"" + std::to_string(mark.face) + "\"";
     if (mark.label > 0) data += " data-label=\"" + std::to_string(mark.label) + "\"";
+    if (mark.letter) data += std::string(" data-letter=\"") + mark.letter + "\"";
     if (mark.half) data += " data-half=\"1\"";
     return data;
 }

@@ -1,6 +1,6 @@
 // Paper nets laid out from small solids: the turns of a point set, the overlap test the layout
-// rests on, a cube split over a narrow page, and the small stellated dodecahedron's spike printed
-// once to be made twelve times.
+// rests on, a cube split over a narrow page, a face cut to fit the page, and the small stellated dodecahedron's spike
+// printed once to be made twelve times.
 #include <cmath>
 #include <map>
 
@@ -91,7 +91,8 @@ TEST(PaperNet, PolygonsThatOnlyTouchDoNotOverlap) {
 }
 
 // Unbounded, the cube is one part of six squares hinged by five mountain folds and seven cut
-// edges; on a page two squares wide (tabs included) it falls into several parts, still paired.
+// edges; on a page two squares wide (tabs included) it falls into several parts, still paired;
+// on a page smaller than a square, into pieces of squares.
 TEST(PaperNet, CubeSplitsOverANarrowPageWithItsEdgesStillPaired) {
     SolidMesh cube = buildSolid(cubeFaces());
     PaperSurface surface = paperSurface(cube, 10);  // edge 20 mm
@@ -127,10 +128,62 @@ TEST(PaperNet, CubeSplitsOverANarrowPageWithItsEdgesStillPaired) {
     EXPECT_EQ(split.tabsThatMiss, 0);
     expectPairedAndFree(split);
 
+    // A page 5 mm square inside the tabs' room: the squares' triangles are halved until they fit,
+    // the paper still the whole surface and every number still on two sides.
     PaperLimits tiny;
     tiny.width = tiny.height = 15;
-    unfoldSurface(surface, tiny, nullptr, &fits);
-    EXPECT_FALSE(fits);  // one square is wider than the page
+    PaperNet crumbs = unfoldSurface(surface, tiny, nullptr, &fits);
+    ASSERT_TRUE(fits);
+    double paper = 0;
+    for (const PaperPart& part : crumbs.parts)
+        for (const FlatTriangle& t : part.triangles) {
+            paper += flatTurn(t[0], t[1], t[2]) / 2;
+            for (const Flat2& p : t) EXPECT_LE(flatDistance(p, t[0]), 5 * std::sqrt(2.0) + 1e-9);
+        }
+    EXPECT_NEAR(paper, 6 * 400, 1e-6);
+    expectPairedAndFree(crumbs);
+
+    PaperLimits none;
+    none.width = none.height = 2 * none.tabDepth;  // no room inside the tabs' margins
+    unfoldSurface(surface, none, nullptr, &fits);
+    EXPECT_FALSE(fits);
+}
+
+// A hexagonal prism of edge 20 mm on a page 36 mm square (tabs aside): its squares fit, its
+// hexagons (40 mm corner to corner) do not, and are cut into pieces that do, glued along
+// numbered seams like any cut edge; the paper is still the whole surface.
+TEST(PaperNet, FaceWiderThanThePageIsCutIntoPiecesThatFit) {
+    const double pi = 3.14159265358979323846;
+    std::vector<Vector3> top, bottom;
+    for (int k = 0; k < 6; ++k) {
+        top.push_back({std::cos(k * pi / 3), std::sin(k * pi / 3), 0.5});
+        bottom.push_back({std::cos(k * pi / 3), std::sin(k * pi / 3), -0.5});
+    }
+    std::vector<SolidFace> faces = {{top, 6}, {std::vector<Vector3>(bottom.rbegin(), bottom.rend()), 6}};
+    for (int k = 0; k < 6; ++k) faces.push_back({{bottom[k], bottom[(k + 1) % 6], top[(k + 1) % 6], top[k]}, 4});
+    PaperSurface surface = paperSurface(buildSolid(faces), 20);
+    PaperLimits page;
+    page.width = page.height = 36 + 2 * page.tabDepth;
+    bool fits = false;
+    PaperNet net = unfoldSurface(surface, page, nullptr, &fits);
+    ASSERT_TRUE(fits);
+    double paper = 0;
+    size_t regions = 0;
+    for (const PaperPart& part : net.parts) {
+        regions += part.regions.size();
+        FlatBox box;
+        for (const FlatTriangle& t : part.triangles) {
+            paper += flatTurn(t[0], t[1], t[2]) / 2;
+            for (const Flat2& p : t) box.add(p);
+        }
+        for (const PaperTab& tab : part.tabs)
+            for (const Flat2& p : tab.outline) box.add(p);
+        EXPECT_LE(std::max(box.width(), box.height()), page.width + 1e-9);
+    }
+    EXPECT_GT(regions, 8u);
+    EXPECT_NEAR(paper, paperArea(surface), 1e-6);
+    EXPECT_EQ(net.tabsThatMiss, 0);
+    expectPairedAndFree(net);
 }
 
 // The visible surface is twelve five-sided spikes: one spike of five triangles round its tip,

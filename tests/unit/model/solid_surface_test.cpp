@@ -5,6 +5,7 @@
 
 #include "model/solid_measures.h"
 #include "model/solid_surface.h"
+#include "model/thin_triangles.h"
 #include "model_test_support.h"
 
 namespace {
@@ -71,6 +72,35 @@ std::vector<SolidFace> greatDodecahedron() {
         faces.push_back(face(ring));
     }
     return faces;
+}
+
+// The six outward faces of the box between corners lo and hi.
+std::vector<SolidFace> boxFaces(const Vector3& lo, const Vector3& hi) {
+    auto at = [&](int i) { return Vector3{i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z}; };
+    const int sides[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
+    std::vector<SolidFace> faces;
+    for (const auto& side : sides) faces.push_back(face({at(side[0]), at(side[1]), at(side[2]), at(side[3])}));
+    return faces;
+}
+
+// A square pillar through a wide slab: the slab's top and bottom show a square ring each, a
+// region with a hole, cut without a point of it left out or one inside another triangle's side.
+TEST(SolidSurface, PillarThroughASlabLeavesTheSlabRingsWithAHole) {
+    std::vector<SolidFace> faces = boxFaces({-3, -3, -0.5}, {3, 3, 0.5});
+    for (const SolidFace& f : boxFaces({-0.5, -0.5, -2}, {0.5, 0.5, 2})) faces.push_back(f);
+    SolidMesh mesh = buildSolid(faces);
+    SolidMeasures m = measureSolid(mesh);
+    EXPECT_NEAR(m.volume, 36 + 3, 1e-9);
+    EXPECT_NEAR(m.area, (72 - 2) + 24 + 4 * 1.5 * 2 + 2, 1e-9);
+    EXPECT_EQ(m.pieces, 1);
+    EXPECT_FALSE(m.pinches);
+    expectClosedAndOriented(mesh);
+    double ring = 0;
+    for (const SolidTriangle& t : mesh.triangles) {
+        if (t.face == 1) ring += triangleArea(mesh, t);
+        EXPECT_GT(leastAngleDegrees(mesh, t), 3);
+    }
+    EXPECT_NEAR(ring, 35, 1e-9);
 }
 
 TEST(SolidSurface, SheetsThatEncloseNothingLeaveNoSolid) {
