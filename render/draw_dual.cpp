@@ -7,6 +7,7 @@
 #include "model/vector3.h"
 #include "render/dual_faces.h"
 #include "render/face_textures.h"
+#include "render/flat_faces.h"
 #include "render/materials.h"
 #include "render/poly_renderable.h"
 #include "render/sticks.h"
@@ -65,10 +66,8 @@ void drawDualEdges(const PolyRenderable& r, double s) {
         const Vector3& n = pointAt(model->edgeNormsList, e);
         Vector3 p0, p1;
         dualEdgeEnds(model, e, &p0, &p1);
-        glPushMatrix();
-        translateScaled(s * r.explode, n);
+        ShiftedDrawing shifted(s * r.explode, n);
         r.drawEdgeStick(mode, e, p0, p1, n, s, ratio);
-        glPopMatrix();
     }
 }
 
@@ -89,6 +88,7 @@ void PolyRenderable::drawD(double size) {
         return;
     }
     if (drawFacesD) {
+        FlatFaces flat(modesD.shade == 0);
         if (textured) beginTexturedFaces();
         drawDualFaces(*this, s, textured);
         if (textured) endTexturedFaces();

@@ -6,6 +6,7 @@
 #include "model/vector3.h"
 #include "render/ball_set.h"
 #include "render/face_textures.h"
+#include "render/flat_faces.h"
 #include "render/materials.h"
 #include "render/poly_renderable.h"
 #include "render/style_points.h"
@@ -22,6 +23,7 @@ void rotateAbout(double degrees, const Vector3& axis) {
 void PolyRenderable::drawU(double size) {
     double s = unitSphere ? size / model->dualRadius : size;
     if (drawFacesU) {
+        FlatFaces flat(modesU.shade == 0);
         if (textured) beginTexturedFaces();
         drawUFaces(s);
         if (textured) endTexturedFaces();
@@ -35,7 +37,9 @@ void PolyRenderable::drawUFaces(double s) {
     for (int i = 0; i < model->numFaces; ++i) {
         const Rational& type = model->faceTypesList->getListItemsPtr(i)[0];
         if (!typeVisible[type.shapeIndex]) continue;
-        bool moved = model->faceHemiFlags[i] != 1;
+        // Moved by nothing and turned by nothing the matrix would stay the same, and changing it
+        // would only cut the faces into separate draws.
+        bool moved = model->faceHemiFlags[i] != 1 && (explode != 0 || spin != 0);
         if (moved) {
             const Vector3& centre = pointAt(model->faceCoordsList, i);
             glPushMatrix();

@@ -28,13 +28,11 @@ public:
     void draw(int i) {
         DualFace face = faceOf(i);
         glNormal3dv(&face.normal.x);
-        glPushMatrix();
-        translateScaled(face.sign * s * r.explode, face.normal);
+        ShiftedDrawing shifted(face.sign * s * r.explode, face.normal);
         if (model->dualKind == 2)
             crossed(face);
         else
             fan(face);
-        glPopMatrix();
     }
 
 private:

@@ -18,3 +18,17 @@ void vertexScaled(double s, const Vector3& p);
 
 // glTranslatef by t × v.
 void translateScaled(double t, const Vector3& v);
+
+// While it lives, what is drawn is moved by t × v (the matrix pushed and translated); a move
+// by nothing leaves the matrix alone, which draws the same picture without cutting the drawing
+// into one draw per element at each matrix change.
+class ShiftedDrawing {
+public:
+    ShiftedDrawing(double t, const Vector3& v);
+    ~ShiftedDrawing();
+    ShiftedDrawing(const ShiftedDrawing&) = delete;
+    ShiftedDrawing& operator=(const ShiftedDrawing&) = delete;
+
+private:
+    bool moved;
+};

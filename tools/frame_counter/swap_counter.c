@@ -2,19 +2,78 @@
    wrapping glXSwapBuffers (which GLUT's glutSwapBuffers calls too) and eglSwapBuffers (for
    programs drawing through EGL), and keeps in the file named by ZV_FRAME_FILE one line: the
    count and the wall-clock time of the first swap in nanoseconds. Build it with
-   build_frame_counter from scripts/xvfb.sh. */
+   build_frame_counter from scripts/xvfb.sh.
+   With ZV_FRAGMENT_QUERY=1 the GLX path also counts the fragments each frame shades, with a
+   pipeline statistics query from one swap to the next (where the driver offers one), and the
+   line goes on with the fragments counted so far and the number of frames they cover. */
 #define _GNU_SOURCE
 #include <GL/glx.h>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 #include <time.h>
 #include <unistd.h>
 
 static unsigned long frames;
 static long long firstSwap;
 static int countFile = -1;
+
+/* Fragments: a few queries in turn, each read back two swaps after it ended, so that reading
+   never waits for the renderer. */
+#define GL_FRAGMENT_SHADER_INVOCATIONS 0x82F4
+#define QUERY_RING 3
+typedef void (*GenQueries)(GLsizei, GLuint*);
+typedef void (*QueryTarget)(GLenum, GLuint);
+typedef void (*EndQuery)(GLenum);
+typedef void (*QueryResult)(GLuint, GLenum, GLuint64*);
+static struct {
+    int state; /* 0 not tried, 1 counting, -1 not offered */
+    GenQueries gen;
+    QueryTarget begin;
+    EndQuery end;
+    QueryResult result;
+    GLuint ids[QUERY_RING];
+    unsigned long issued; /* queries begun */
+    unsigned long long fragments;
+    unsigned long counted;
+} query;
+
+static void* glProc(const char* name) { return (void*)glXGetProcAddressARB((const GLubyte*)name); }
+
+static int fragmentQueryWanted(void) {
+    const char* want = getenv("ZV_FRAGMENT_QUERY");
+    return want && want[0] == '1';
+}
+
+static void startFragmentQueries(void) {
+    const char* extensions = (const char*)glGetString(GL_EXTENSIONS);
+    query.state = -1;
+    if (!extensions || !strstr(extensions, "GL_ARB_pipeline_statistics_query")) return;
+    query.gen = (GenQueries)glProc("glGenQueries");
+    query.begin = (QueryTarget)glProc("glBeginQuery");
+    query.end = (EndQuery)glProc("glEndQuery");
+    query.result = (QueryResult)glProc("glGetQueryObjectui64v");
+    if (!query.gen || !query.begin || !query.end || !query.result) return;
+    query.gen(QUERY_RING, query.ids);
+    query.state = 1;
+}
+
+/* At a swap: ends the frame's query, reads the one two frames older, begins the next. */
+static void countFragments(void) {
+    if (query.state == 0) startFragmentQueries();
+    if (query.state != 1) return;
+    if (query.issued > 0) query.end(GL_FRAGMENT_SHADER_INVOCATIONS);
+    if (query.issued >= QUERY_RING) {
+        GLuint64 shaded = 0;
+        query.result(query.ids[query.issued % QUERY_RING], GL_QUERY_RESULT, &shaded);
+        query.fragments += shaded;
+        ++query.counted;
+    }
+    query.begin(GL_FRAGMENT_SHADER_INVOCATIONS, query.ids[query.issued % QUERY_RING]);
+    ++query.issued;
+}
 
 static void countSwap(void) {
     static int opened;
@@ -29,8 +88,10 @@ static void countSwap(void) {
         firstSwap = (long long)now.tv_sec * 1000000000LL + now.tv_nsec;
     }
     if (countFile >= 0) {
-        char text[64];
-        int length = snprintf(text, sizeof text, "%lu %lld\n", frames, firstSwap);
+        char text[128];
+        int length = query.state == 1 ? snprintf(text, sizeof text, "%lu %lld %llu %lu\n", frames, firstSwap,
+                                                 query.fragments, query.counted)
+                                      : snprintf(text, sizeof text, "%lu %lld\n", frames, firstSwap);
         if (pwrite(countFile, text, (size_t)length, 0) < 0) countFile = -1;
     }
 }
@@ -39,6 +100,7 @@ void glXSwapBuffers(Display* display, GLXDrawable drawable) {
     static void (*real)(Display*, GLXDrawable);
     if (!real) real = (void (*)(Display*, GLXDrawable))dlsym(RTLD_NEXT, "glXSwapBuffers");
     real(display, drawable);
+    if (fragmentQueryWanted()) countFragments();
     countSwap();
 }
 
