@@ -1,6 +1,7 @@
 // Once a style is on screen its frames take no memory: a hundred frames of the viewer (the
-// scene's step, the model, the panel) allocate and free nothing, for each style alone on the
-// model with the most edges and on one whose dual vertices lie at infinity.
+// scene's step, the model with faces, edges and balls, the panel) allocate and free nothing,
+// for each style alone on the model with the most edges and on one whose dual vertices lie at
+// infinity.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -19,12 +20,18 @@ namespace {
 enum Style { Uniform, Dual, Morph, Truncation, Net };
 const char* const styleNames[] = {"uniform", "dual", "morph", "truncation", "net"};
 
+// The style alone, with its faces, edges and vertex balls all on.
 void showOnly(PolyRenderable* r, Style style) {
     r->styleU = style == Uniform;
     r->styleD = style == Dual;
     r->styleUD = style == Morph;
     r->styleUT = style == Truncation;
     r->styleUN = style == Net;
+    r->drawFacesU = r->drawEdgesU = r->drawVertsU = true;
+    r->drawFacesD = r->drawEdgesD = r->drawVertsD = true;
+    r->drawFacesUD = r->drawEdgesUD = r->drawVertsUD = true;
+    r->drawFacesUT = r->drawEdgesUT = r->drawVertsUT = true;
+    r->drawFacesUN = r->drawEdgesUN = r->drawVertsUN = true;
 }
 
 void viewerFrame(PolyBalls& balls) {
