@@ -3,7 +3,7 @@
    programs drawing through EGL), and keeps in the file named by ZV_FRAME_FILE one line: the
    count and the wall-clock time of the first swap in nanoseconds. Build it with
    build_frame_counter from scripts/xvfb.sh.
-   With ZV_FRAGMENT_QUERY=1 the GLX path also counts the fragments each frame shades, with a
+   With ZV_FRAGMENT_QUERY=1 it also counts the fragments each frame shades, with a
    pipeline statistics query from one swap to the next (where the driver offers one), and the
    line goes on with the fragments counted so far and the number of frames they cover. */
 #define _GNU_SOURCE
@@ -40,7 +40,18 @@ static struct {
     unsigned long counted;
 } query;
 
-static void* glProc(const char* name) { return (void*)glXGetProcAddressARB((const GLubyte*)name); }
+/* An OpenGL function of the program's context, GLX or EGL: as the libraries loaded export it,
+   else through their lookup functions. */
+static void* glProc(const char* name) {
+    void* found = dlsym(RTLD_DEFAULT, name);
+    typedef void* (*Lookup)(const char*);
+    const char* lookups[] = {"glXGetProcAddressARB", "eglGetProcAddress"};
+    for (int i = 0; !found && i < 2; ++i) {
+        Lookup lookup = (Lookup)dlsym(RTLD_DEFAULT, lookups[i]);
+        if (lookup) found = lookup(name);
+    }
+    return found;
+}
 
 static int fragmentQueryWanted(void) {
     const char* want = getenv("ZV_FRAGMENT_QUERY");
@@ -48,7 +59,9 @@ static int fragmentQueryWanted(void) {
 }
 
 static void startFragmentQueries(void) {
-    const char* extensions = (const char*)glGetString(GL_EXTENSIONS);
+    typedef const GLubyte* (*GetString)(GLenum);
+    GetString getString = (GetString)glProc("glGetString");
+    const char* extensions = getString ? (const char*)getString(GL_EXTENSIONS) : NULL;
     query.state = -1;
     if (!extensions || !strstr(extensions, "GL_ARB_pipeline_statistics_query")) return;
     query.gen = (GenQueries)glProc("glGenQueries");
@@ -109,6 +122,7 @@ unsigned int eglSwapBuffers(void* display, void* surface) {
     static unsigned int (*real)(void*, void*);
     if (!real) real = (unsigned int (*)(void*, void*))dlsym(RTLD_NEXT, "eglSwapBuffers");
     unsigned int result = real(display, surface);
+    if (fragmentQueryWanted()) countFragments();
     countSwap();
     return result;
 }
