@@ -7,7 +7,6 @@
 #include "model/vector3.h"
 #include "render/dual_faces.h"
 #include "render/face_textures.h"
-#include "render/flat_faces.h"
 #include "render/materials.h"
 #include "render/poly_renderable.h"
 #include "render/sticks.h"
@@ -88,7 +87,6 @@ void PolyRenderable::drawD(double size) {
         return;
     }
     if (drawFacesD) {
-        FlatFaces flat(modesD.shade == 0);
         if (textured) beginTexturedFaces();
         drawDualFaces(*this, s, textured);
         if (textured) endTexturedFaces();

@@ -6,7 +6,6 @@
 #include "model/vector3.h"
 #include "render/ball_set.h"
 #include "render/face_textures.h"
-#include "render/flat_faces.h"
 #include "render/materials.h"
 #include "render/poly_renderable.h"
 #include "render/style_points.h"
@@ -23,7 +22,6 @@ void rotateAbout(double degrees, const Vector3& axis) {
 void PolyRenderable::drawU(double size) {
     double s = unitSphere ? size / model->dualRadius : size;
     if (drawFacesU) {
-        FlatFaces flat(modesU.shade == 0);
         if (textured) beginTexturedFaces();
         drawUFaces(s);
         if (textured) endTexturedFaces();
