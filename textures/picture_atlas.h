@@ -24,5 +24,6 @@ void keepForAtlas(int id, const char* name, const TgaPair& pair);
 // the picture is not in the atlas or its files can no longer be read.
 bool atlasSpot(int id, AtlasSpot& spot);
 
-// Binds the atlas texture (after atlasSpot has placed something in it).
+// Binds the atlas texture (after atlasSpot has placed something in it). Its texture name is
+// taken when the layout is fixed, after loadFaceTextures has reserved the pictures' names.
 void bindAtlas();

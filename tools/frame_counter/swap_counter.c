@@ -5,7 +5,11 @@
    build_frame_counter from scripts/xvfb.sh.
    With ZV_FRAGMENT_QUERY=1 it also counts the fragments each frame shades, with a
    pipeline statistics query from one swap to the next (where the driver offers one), and the
-   line goes on with the fragments counted so far and the number of frames they cover. */
+   line goes on with the fragments counted so far and the number of frames they cover.
+   With ZV_INTERVAL_FILE set, that file keeps one line about the intervals between swaps so far:
+   their number, the 99th percentile and the longest (ms, to the whole millisecond above), and
+   how many were over 20, 25 and 34 ms; ZV_INTERVAL_AFTER_MS leaves out those that end sooner
+   than that after the first swap (the start-up). */
 #define _GNU_SOURCE
 #include <GL/glx.h>
 #include <dlfcn.h>
@@ -88,7 +92,58 @@ static void countFragments(void) {
     ++query.issued;
 }
 
+/* Intervals in whole milliseconds (rounded up), the last bucket holding every longer one. */
+#define INTERVAL_BUCKETS 1001
+static struct {
+    int state; /* 0 not tried, 1 on, -1 off */
+    int file;
+    long long first, last, skipNs;
+    unsigned long count, histogram[INTERVAL_BUCKETS];
+    int longest;
+} intervals;
+
+static long long nowNs(int clock) {
+    struct timespec now;
+    clock_gettime(clock, &now);
+    return (long long)now.tv_sec * 1000000000LL + now.tv_nsec;
+}
+
+static unsigned long countOver(int ms) {
+    unsigned long over = 0;
+    for (int i = ms + 1; i < INTERVAL_BUCKETS; ++i) over += intervals.histogram[i];
+    return over;
+}
+
+static void noteInterval(void) {
+    if (intervals.state == 0) {
+        const char* path = getenv("ZV_INTERVAL_FILE");
+        intervals.file = path ? open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644) : -1;
+        intervals.state = intervals.file >= 0 ? 1 : -1;
+        const char* after = getenv("ZV_INTERVAL_AFTER_MS");
+        intervals.skipNs = after ? atoll(after) * 1000000LL : 0;
+    }
+    if (intervals.state != 1) return;
+    long long now = nowNs(CLOCK_MONOTONIC);
+    if (intervals.first == 0) intervals.first = now;
+    if (intervals.last > 0 && now - intervals.first >= intervals.skipNs) {
+        long long ms = (now - intervals.last + 999999) / 1000000;
+        int bucket = ms < INTERVAL_BUCKETS - 1 ? (int)ms : INTERVAL_BUCKETS - 1;
+        ++intervals.histogram[bucket];
+        ++intervals.count;
+        if (bucket > intervals.longest) intervals.longest = bucket;
+        unsigned long below = 0;
+        int p99 = 0;
+        while (p99 < INTERVAL_BUCKETS && (below += intervals.histogram[p99]) * 100 < intervals.count * 99) ++p99;
+        char text[160];
+        int length = snprintf(text, sizeof text, "%lu %d %d %lu %lu %lu          \n", intervals.count, p99,
+                              intervals.longest, countOver(20), countOver(25), countOver(34));
+        if (pwrite(intervals.file, text, (size_t)length, 0) < 0) intervals.state = -1;
+    }
+    intervals.last = now;
+}
+
 static void countSwap(void) {
+    noteInterval();
     static int opened;
     if (!opened) {
         opened = 1;
@@ -96,9 +151,7 @@ static void countSwap(void) {
         if (path) countFile = open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
     }
     if (++frames == 1) {
-        struct timespec now;
-        clock_gettime(CLOCK_REALTIME, &now);
-        firstSwap = (long long)now.tv_sec * 1000000000LL + now.tv_nsec;
+        firstSwap = nowNs(CLOCK_REALTIME);
     }
     if (countFile >= 0) {
         char text[128];
