@@ -61,9 +61,14 @@ std::vector<NetPoint> placedPoints(const DoubleList* coords, const int* indices,
 }  // namespace
 
 std::vector<RigidMotion> netMotions(const UniformPoly& poly, double amount, double scale) {
-    std::vector<RigidMotion> motions(poly.numFaces);  // face 0 stays where it is
-    placeSubtree(poly, *poly.netRoot, amount, scale, &motions);
+    std::vector<RigidMotion> motions;
+    netMotionsInto(poly, amount, scale, &motions);
     return motions;
+}
+
+void netMotionsInto(const UniformPoly& poly, double amount, double scale, std::vector<RigidMotion>* motions) {
+    motions->assign(static_cast<size_t>(poly.numFaces), RigidMotion());  // face 0 stays where it is
+    placeSubtree(poly, *poly.netRoot, amount, scale, motions);
 }
 
 FlatNet flatNet(const UniformPoly& poly) {

@@ -13,6 +13,8 @@ class UniformPoly;
 // fold angle, then moved with its parent. Face 0 stays where it is. With a scale, the motions of
 // the model drawn that many times as large (the hinges scaled, the turns the same).
 std::vector<RigidMotion> netMotions(const UniformPoly& poly, double amount, double scale = 1);
+// The same into a list kept by the caller, which takes memory only when it must grow.
+void netMotionsInto(const UniformPoly& poly, double amount, double scale, std::vector<RigidMotion>* motions);
 
 struct NetPoint {
     double x, y;

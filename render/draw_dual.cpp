@@ -69,10 +69,8 @@ void drawDualEdges(const PolyRenderable& r, double s) {
         const Vector3& n = pointAt(model->edgeNormsList, e);
         Vector3 p0, p1;
         dualEdgeEnds(model, e, &p0, &p1);
-        glPushMatrix();
-        multMotion(dualEdgeMotion(*model, e, settings));
+        MovedDrawing moved(dualEdgeMotion(*model, e, settings));
         r.drawEdgeStick(mode, e, p0, p1, n, s, ratio);
-        glPopMatrix();
     }
 }
 

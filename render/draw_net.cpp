@@ -21,8 +21,8 @@ namespace {
 
 class NetWalker {
 public:
-    NetWalker(PolyRenderable& r, double s)
-        : r(r), model(r.model), s(s), motions(netMotions(*r.model, r.style(Style::Net).amount, s)) {}
+    NetWalker(PolyRenderable& r, double s, const std::vector<RigidMotion>& motions)
+        : r(r), model(r.model), s(s), motions(motions) {}
 
     // Each node before its children, so that the faces are drawn in the order of the tree.
     void walk(const NetNode* node) {
@@ -67,7 +67,7 @@ private:
     PolyRenderable& r;
     const UniformPoly* model;
     double s;
-    std::vector<RigidMotion> motions;
+    const std::vector<RigidMotion>& motions;
 };
 
 }  // namespace
@@ -76,6 +76,9 @@ private:
 // sticks too.
 void PolyRenderable::drawUN(double size) {
     double s = size * netDrawScale(model, style(Style::Net).amount);
-    NetWalker walker(*this, s);
+    // Kept from frame to frame, so that drawing takes memory only for a model with more faces.
+    static std::vector<RigidMotion> motions;
+    netMotionsInto(*model, style(Style::Net).amount, s, &motions);
+    NetWalker walker(*this, s, motions);
     walker.walk(model->netRoot);
 }

@@ -40,13 +40,8 @@ void PolyRenderable::drawUFaces(double s) {
     const MeshSettings settings = motionSettings(*this, s);
     for (int i = 0; i < model->numFaces; ++i) {
         if (!typeVisible[shapeOfFace(model, i)]) continue;
-        bool moved = model->faceHemiFlags[i] != 1;
-        if (moved) {
-            glPushMatrix();
-            multMotion(uniformFaceMotion(*model, i, settings));
-        }
+        MovedDrawing moved(model->faceHemiFlags[i] != 1 ? uniformFaceMotion(*model, i, settings) : RigidMotion());
         faceFan(i, s, style(Style::Uniform).modes, textured);
-        if (moved) glPopMatrix();
     }
 }
 
@@ -59,9 +54,7 @@ void PolyRenderable::drawUEdges(double s) {
     int mode = style(Style::Uniform).modes.edgeMode;
     materialForGreyMode(mode);
     for (int e = 0; e < model->numEdges; ++e) {
-        glPushMatrix();
-        multMotion(uniformEdgeMotion(*model, e, settings));
+        MovedDrawing moved(uniformEdgeMotion(*model, e, settings));
         drawModelEdge(mode, e, s);
-        glPopMatrix();
     }
 }

@@ -30,13 +30,11 @@ public:
     void draw(int i) {
         DualFace face = faceOf(i);
         glNormal3dv(&face.normal.x);
-        glPushMatrix();
-        multMotion(dualFaceMotion(*model, i, motionSettings));
+        MovedDrawing moved(dualFaceMotion(*model, i, motionSettings));
         if (model->dualKind == 2)
             crossed(face);
         else
             fan(face);
-        glPopMatrix();
     }
 
 private:

@@ -1,7 +1,8 @@
 #include "render/sticks.h"
 
-#include <GL/glut.h>
+#include <GL/gl.h>
 
+#include "render/ball_lists.h"
 #include "render/materials.h"
 #include "render/tints.h"
 
@@ -97,7 +98,7 @@ void drawStickRadialColoured(const Vector3& p0, const Vector3& p1, double size, 
 void drawBall(const Vector3& centre, double radius) {
     glPushMatrix();
     glTranslatef(static_cast<float>(centre.x), static_cast<float>(centre.y), static_cast<float>(centre.z));
-    glutSolidSphere(radius, 7, 6);
+    drawSphere(radius);
     glPopMatrix();
 }
 

@@ -10,3 +10,25 @@ void multMotion(const RigidMotion& m) {
         m.turn[0][2], m.turn[1][2], m.turn[2][2], 0, m.shift.x,    m.shift.y,    m.shift.z,    1};
     glMultMatrixd(columns);
 }
+
+namespace {
+
+bool movesNothing(const RigidMotion& m) {
+    const RigidMotion still;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            if (m.turn[i][j] != still.turn[i][j]) return false;
+    return m.shift.x == 0 && m.shift.y == 0 && m.shift.z == 0;
+}
+
+}  // namespace
+
+MovedDrawing::MovedDrawing(const RigidMotion& m) : moved(!movesNothing(m)) {
+    if (!moved) return;
+    glPushMatrix();
+    multMotion(m);
+}
+
+MovedDrawing::~MovedDrawing() {
+    if (moved) glPopMatrix();
+}

@@ -19,3 +19,17 @@ void vertexScaled(double s, const Vector3& p);
 
 // glMultMatrixd of the motion: what is drawn next is moved as the motion moves points.
 void multMotion(const RigidMotion& m);
+
+// While it lives, what is drawn is moved by the motion (the matrix pushed and multiplied); a
+// motion that moves nothing leaves the matrix alone, which draws the same picture without
+// cutting the drawing into one draw per element at each matrix change.
+class MovedDrawing {
+public:
+    explicit MovedDrawing(const RigidMotion& m);
+    ~MovedDrawing();
+    MovedDrawing(const MovedDrawing&) = delete;
+    MovedDrawing& operator=(const MovedDrawing&) = delete;
+
+private:
+    bool moved;
+};

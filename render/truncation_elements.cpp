@@ -22,7 +22,9 @@ void drawEdgeRemains(const PolyRenderable& r, double s, double ratio) {
     const UniformPoly* model = r.model;
     const int k = model->vertDegree;
     int mode = r.style(Style::Truncation).modes.edgeMode;
-    std::vector<int> firstPoint(model->numEdges, -1);
+    // Kept from frame to frame, so that drawing takes memory only when a model has more edges.
+    static std::vector<int> firstPoint;
+    firstPoint.assign(static_cast<size_t>(model->numEdges), -1);
     for (int t = 0; t < model->numVerts * k; ++t) {
         int e = model->vertEdgesList->getListItemsPtr(t / k)[t % k];
         if (firstPoint[e] < 0) {

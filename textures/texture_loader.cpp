@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/report_log.h"
+#include "textures/picture_atlas.h"
 #include "textures/tga/picture_loading.h"
 #include "textures/tga/tga_file.h"
 
@@ -48,7 +49,12 @@ void uploadFlat(int id, const unsigned char* rgba, int width, int height) {
     glTexImage2D(GL_TEXTURE_2D, 0, 4, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
 }
 
-void keepPanelPicture(int id, const char* name, const TgaPair& pair) { waitingPictures[id] = {name, pair, false}; }
+bool powerOfTwo(int n) { return n > 0 && (n & (n - 1)) == 0; }
+
+void keepPanelPicture(int id, const char* name, const TgaPair& pair) {
+    waitingPictures[id] = {name, pair, false};
+    if (powerOfTwo(pair.width) && powerOfTwo(pair.height)) keepForAtlas(id, name, pair);
+}
 
 void keepFacePicture(int id, const char* name, const TgaPair& pair) { waitingPictures[id] = {name, pair, true}; }
 
@@ -59,8 +65,6 @@ void uploadMipmapped(int id, const unsigned char* rgba, int width, int height) {
 void uploadFont(int id, const unsigned char* rgba, int width, int height) {
     uploadWithFilter(id, rgba, width, height, GL_NEAREST);
 }
-
-bool powerOfTwo(int n) { return n > 0 && (n & (n - 1)) == 0; }
 
 // A picture whose files changed or went since start-up is left empty, which draws untextured.
 void uploadWaiting(int id, const WaitingPicture& picture) {

@@ -5,7 +5,8 @@
 // when bindPicture first binds it, so a picture that is never shown costs neither.
 
 // Loads name.tga (+ namea.tga) for a repeating texture without mipmaps (a panel picture, drawn
-// at its own size); returns its id or -1.
+// at its own size); returns its id or -1. A picture with power-of-two sides is also offered to
+// the panel atlas (picture_atlas.h), from which the panels draw it at its own size.
 int loadTexture(const char* name);
 
 // As loadTexture with nearest magnification, read and uploaded at once (the glyphs are measured

@@ -3,8 +3,8 @@
 #include <GL/gl.h>
 #include <GL/glut.h>
 
-#include "textures/texture_loader.h"
 #include "widgets/overlay.h"
+#include "widgets/picture_batch.h"
 
 static void boxCorners(const MenuItem& item) {
     glVertex2i(item.x, item.y);
@@ -32,20 +32,7 @@ void drawItemBox(const MenuItem& item, bool pressed) {
 }
 
 void drawPictureBand(const MenuItem& item, float t0, float t1) {
-    glEnable(GL_TEXTURE_2D);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_DECAL);
-    bindPicture(item.picture);
-    glBegin(GL_QUADS);
-    glTexCoord2f(0.0f, t0);
-    glVertex2i(item.x, item.y);
-    glTexCoord2f(0.0f, t1);
-    glVertex2i(item.x, item.y + item.height);
-    glTexCoord2f(item.texS, t1);
-    glVertex2i(item.x + item.width, item.y + item.height);
-    glTexCoord2f(item.texS, t0);
-    glVertex2i(item.x + item.width, item.y);
-    glEnd();
-    glDisable(GL_TEXTURE_2D);
+    drawPicture(item.picture, item.x, item.y, item.x + item.width, item.y + item.height, 0.0f, t0, item.texS, t1);
 }
 
 void drawCaption(const MenuItem& item, const char* text) { drawCaptionAt(text, item.x, item.y); }

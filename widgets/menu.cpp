@@ -1,8 +1,9 @@
 #include "widgets/menu.h"
 
+#include <climits>
 #include <ostream>
 
-#include <climits>
+#include "widgets/picture_batch.h"
 
 void Menu::append(MenuItem* item) {
     MenuNode* node = new MenuNode{item, nullptr, last};
@@ -32,7 +33,10 @@ constexpr int everyItem = INT_MAX;
 
 }  // namespace
 
-void menuDraw(Menu* menu) { forItems(menu, shownOnly, &MenuItem::draw); }
+void menuDraw(Menu* menu) {
+    forItems(menu, shownOnly, &MenuItem::draw);
+    drawWaitingPictures();
+}
 void menuDrawHighlights(Menu* menu) { forItems(menu, shownOnly, &MenuItem::drawHighlight); }
 void menuMouseButton(Menu* menu) { forItems(menu, shownOnly, &MenuItem::mouseButton); }
 void menuMouseMotion(Menu* menu) { forItems(menu, shownOnly, &MenuItem::mouseMotion); }

@@ -2,8 +2,8 @@
 #include <GL/gl.h>
 
 #include "base/globals.h"
-#include "textures/texture_loader.h"
 #include "widgets/item_drawing.h"
+#include "widgets/picture_batch.h"
 #include "widgets/slider_item.h"
 
 // The picture holds the track (t 0..0.25), the pressed track (0.25..0.5) and, at its left
@@ -11,21 +11,7 @@
 static void drawPictureKnob(const SliderItem& item, float t0) {
     const int left = item.x + item.knobX - 4, right = item.x + item.knobX + 4;
     const int bottom = item.y + item.knobY - 6, top = item.y + item.knobY + 6;
-    const float t1 = t0 + 0.1875f;
-    glEnable(GL_TEXTURE_2D);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_DECAL);
-    bindPicture(item.picture);
-    glBegin(GL_QUADS);
-    glTexCoord2f(0.0f, t0);
-    glVertex2i(left, bottom);
-    glTexCoord2f(0.0f, t1);
-    glVertex2i(left, top);
-    glTexCoord2f(0.0625f, t1);
-    glVertex2i(right, top);
-    glTexCoord2f(0.0625f, t0);
-    glVertex2i(right, bottom);
-    glEnd();
-    glDisable(GL_TEXTURE_2D);
+    drawPicture(item.picture, left, bottom, right, top, 0.0f, t0, 0.0625f, t0 + 0.1875f);
 }
 
 static void drawPlainSlider(const SliderItem& item) {

@@ -1,7 +1,9 @@
 // The 3D picture of the painting: the walkers, the painted and half-painted edges, the painter
 // and the filled faces, seen from outside the painter, all at the scene's scale.
-#include <GL/glut.h>
+#include <GL/gl.h>
+#include <GL/glu.h>
 
+#include "render/ball_lists.h"
 #include "render/materials.h"
 #include "render/poly_renderable.h"
 #include "render/sticks.h"
@@ -26,7 +28,7 @@ void PolyPaint::drawBallAt(const Vector3& position, const float* colour, double 
     glPushMatrix();
     glTranslated(paintScale * position.x, paintScale * position.y, paintScale * position.z);
     materialColour(colour);
-    glutSolidSphere(paintScale * radius, 7, 6);
+    drawSphere(paintScale * radius);
     glPopMatrix();
 }
 

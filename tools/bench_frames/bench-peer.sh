@@ -3,13 +3,21 @@
 # Mesa's software renderer, in interleaved rounds. Not part of the test suite.
 #
 #   tools/bench_frames/bench-peer.sh [--rounds 3] [--warm 2] [--span 4] [--paced] [--scenes]
-#                                    [--compare OTHER_BUILD_DIR]
+#                                    [--styles] [--compare OTHER_BUILD_DIR]
 #
 # Each case is started afresh in every round: the time from launch to its first buffer swap is
-# taken, then after --warm seconds the swaps and the process's processor time (user + system,
-# all threads, from /proc/PID/stat) are sampled over --span seconds. Frames are counted at
-# glXSwapBuffers by a preloaded counter, the same for every program. Printed: the median of each
-# figure over the rounds, and the ratios the viewer is judged by.
+# taken, then after --warm seconds the swaps, the fragments shaded and the processor time (user
+# + system, from /proc) are sampled over --span seconds. Frames are counted at glXSwapBuffers by
+# a preloaded counter, the same for every program, which also counts each frame's fragments
+# with a pipeline statistics query. The processor time is split into the program's main thread
+# and the rest (the renderer's raster threads). Printed: the median of each figure over the
+# rounds, then the ratios the viewer is judged by, each the median of the ratios taken within a
+# round, with their smallest and largest.
+#
+# The peer draws the same model in the same window, held still (--no-wander), so that its
+# picture is about the size of the viewer's; the fragment column shows how far apart they are.
+# --styles adds each style alone on model 75 without the panel, to set their raster time per
+# million fragments side by side.
 #
 # The viewer runs with ZV_UNPACED=1 (as fast as it can) unless --paced is given; --paced also
 # prints the processor time per second of each case. --scenes adds the grid, solar system and
@@ -26,6 +34,7 @@ warm=2
 span=4
 paced=0
 scenes=0
+styles=0
 compare=
 while [ $# -gt 0 ]; do
   case $1 in
@@ -34,6 +43,7 @@ while [ $# -gt 0 ]; do
     --span) span=$2; shift ;;
     --paced) paced=1 ;;
     --scenes) scenes=1 ;;
+    --styles) styles=1 ;;
     --compare) compare=$2; shift ;;
     *) echo "bench-peer.sh: unknown argument $1" >&2; exit 2 ;;
   esac
@@ -83,19 +93,31 @@ if [ -n "$compare" ]; then
   add_case before-dual "$compare $viewer_args --style dual"
   add_case before-no2d "$compare $viewer_args --overlay off"
 fi
-[ -n "$peer" ] && add_case peer "$peer --window --geometry 800x600 --delay 0 --no-titles --which 'great dirhombicosidodecahedron'"
+[ -n "$peer" ] && add_case peer "$peer --window --geometry 800x600 --delay 0 --no-titles --no-wander --which 'great dirhombicosidodecahedron'"
 add_case empty "$empty"
+if [ "$styles" = 1 ]; then
+  for style in uniform dual morph trunc net; do
+    add_case "style-$style" "$viewer $viewer_args --overlay off --style $style --amount 0.5"
+  done
+fi
 if [ "$scenes" = 1 ]; then
   add_case grid "$viewer -s -w --size 800x600 --scene grid"
   add_case solar "$viewer -s -w --size 800x600 --scene solar"
   add_case paint "$viewer -s -w --size 800x600 --scene paint"
 fi
 
-# Frames swapped so far (0 before the first), and the wall-clock time of the first swap in ns.
-read_frames() { local f=0 t=0; [ -s "$work/frames.txt" ] && read -r f t <"$work/frames.txt"; echo "${f:-0} ${t:-0}"; }
+# Frames swapped so far (0 before the first), the wall-clock time of the first swap in ns, the
+# fragments counted so far and the frames they cover.
+read_frames() {
+  local f=0 t=0 g=0 c=0
+  [ -s "$work/frames.txt" ] && read -r f t g c <"$work/frames.txt"
+  echo "${f:-0} ${t:-0} ${g:-0} ${c:-0}"
+}
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null; }
+main_ticks() { awk '{ print $14 + $15 }' "/proc/$1/task/$1/stat" 2>/dev/null; }
 
-# One measurement: prints "launch_ms fps cpu_ms_per_frame cpu_percent".
+# One measurement: prints "launch_ms fps cpu_ms_per_frame cpu_percent main_ms_per_frame
+# render_ms_per_frame kfragments_per_frame" ("-" for a figure that could not be taken).
 measure() {
   local command=$1
   rm -f "$work/frames.txt"
@@ -103,31 +125,37 @@ measure() {
   start=$(date +%s%N)
   (
     cd "$work" || exit 126
-    export ZV_FRAME_FILE=$work/frames.txt LD_PRELOAD=$work/frame_counter.so
+    export ZV_FRAME_FILE=$work/frames.txt LD_PRELOAD=$work/frame_counter.so ZV_FRAGMENT_QUERY=1
     [ "$paced" = 1 ] || export ZV_UNPACED=1
     eval "exec $command" >/dev/null 2>&1 </dev/null
   ) &
   program_pid=$!
   local frames first end=$((SECONDS + 20))
   while :; do
-    read -r frames first <<<"$(read_frames)"
+    read -r frames first _ <<<"$(read_frames)"
     [ "$frames" -gt 0 ] && break
-    [ $SECONDS -lt $end ] || { kill -9 $program_pid; wait $program_pid 2>/dev/null; program_pid=; echo "- - - -"; return; }
+    [ $SECONDS -lt $end ] || { kill -9 $program_pid; wait $program_pid 2>/dev/null; program_pid=; echo "- - - - - - -"; return; }
     sleep 0.01
   done
   local launch=$(((first - start) / 1000000))
   sleep "$warm"
-  local f0 c0 t0 f1 c1 t1
-  read -r f0 _ <<<"$(read_frames)"; c0=$(cpu_ticks $program_pid); t0=$(date +%s%N)
+  local f0 c0 m0 t0 g0 n0 f1 c1 m1 t1 g1 n1
+  read -r f0 _ g0 n0 <<<"$(read_frames)"; c0=$(cpu_ticks $program_pid); m0=$(main_ticks $program_pid); t0=$(date +%s%N)
   sleep "$span"
-  read -r f1 _ <<<"$(read_frames)"; c1=$(cpu_ticks $program_pid); t1=$(date +%s%N)
+  read -r f1 _ g1 n1 <<<"$(read_frames)"; c1=$(cpu_ticks $program_pid); m1=$(main_ticks $program_pid); t1=$(date +%s%N)
   kill -9 $program_pid 2>/dev/null
   wait $program_pid 2>/dev/null
   program_pid=
-  awk -v l="$launch" -v f="$((f1 - f0))" -v c="$((c1 - c0))" -v t="$((t1 - t0))" -v k="$ticks" 'BEGIN {
-    s = t / 1e9; cpu = c / k; per = "-"
-    if (f > 0) per = sprintf("%.2f", 1000 * cpu / f)
-    printf "%d %.1f %s %.0f\n", l, f / s, per, 100 * cpu / s }'
+  awk -v l="$launch" -v f="$((f1 - f0))" -v c="$((c1 - c0))" -v m="$((m1 - m0))" -v t="$((t1 - t0))" -v k="$ticks" \
+    -v g="$((g1 - g0))" -v n="$((n1 - n0))" 'BEGIN {
+    s = t / 1e9; cpu = c / k; per = "-"; main = "-"; rest = "-"; frag = "-"
+    if (f > 0) {
+      per = sprintf("%.2f", 1000 * cpu / f)
+      main = sprintf("%.2f", 1000 * m / k / f)
+      rest = sprintf("%.2f", 1000 * (c - m) / k / f)
+    }
+    if (n > 0) frag = sprintf("%.1f", g / n / 1000)
+    printf "%d %.1f %s %.0f %s %s %s\n", l, f / s, per, 100 * cpu / s, main, rest, frag }'
 }
 
 declare -A results
@@ -141,31 +169,50 @@ done
 # Median of column $2 of the rows in $1.
 median() { awk -v c="$2" '$c != "-" { print $c }' <<<"$1" | sort -g | awk '{ v[NR] = $1 } END {
   if (NR == 0) print "-"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-declare -A launch fps cpf cps
+declare -A launch fps cpf cps mpf rpf frag
 echo
-printf "%-12s %10s %8s %14s %10s\n" case "launch ms" fps "cpu ms/frame" "cpu %"
+printf "%-14s %9s %7s %12s %6s %12s %12s %10s %12s\n" case "launch ms" fps "cpu ms/frame" "cpu %" \
+  "main ms/fr" "render ms/fr" "kfrag/fr" "render ms/Mfrag"
 for name in "${names[@]}"; do
   launch[$name]=$(median "${results[$name]}" 1)
   fps[$name]=$(median "${results[$name]}" 2)
   cpf[$name]=$(median "${results[$name]}" 3)
   cps[$name]=$(median "${results[$name]}" 4)
-  printf "%-12s %10s %8s %14s %10s\n" "$name" "${launch[$name]}" "${fps[$name]}" "${cpf[$name]}" "${cps[$name]}"
+  mpf[$name]=$(median "${results[$name]}" 5)
+  rpf[$name]=$(median "${results[$name]}" 6)
+  frag[$name]=$(median "${results[$name]}" 7)
+  per_mfrag=$(awk -v r="${rpf[$name]}" -v g="${frag[$name]}" 'BEGIN {
+    if (r == "-" || g == "-" || g == 0) print "-"; else printf "%.2f", r / (g / 1000) }')
+  printf "%-14s %9s %7s %12s %6s %12s %12s %10s %12s\n" "$name" "${launch[$name]}" "${fps[$name]}" "${cpf[$name]}" \
+    "${cps[$name]}" "${mpf[$name]}" "${rpf[$name]}" "${frag[$name]}" "$per_mfrag"
 done
 
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "-" || b == "-" || b == 0) print "-"; else printf "%.2fx", a / b }'; }
+# The ratio a/b of column c, taken within each round: "median [smallest-largest]".
+ratio() {
+  paste <(awk -v c="$3" '{ print $c }' <<<"${results[$1]}") <(awk -v c="$3" '{ print $c }' <<<"${results[$2]}") |
+    awk '$1 != "-" && $2 != "-" && $2 > 0 { print $1 / $2 }' | sort -g | awk '{ v[NR] = $1 } END {
+      if (NR == 0) { print "-"; exit }
+      m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+      printf "%.2fx [%.2f-%.2f]", m, v[1], v[NR] }'
+}
+has() { [ -n "${results[$1]:-}" ]; }
 echo
-if [ -n "$peer" ]; then
-  echo "viewer as it opens, cpu per frame / peer's:   $(ratio "${cpf[viewer-open]}" "${cpf[peer]}")  (goal 0.8x or less)"
-  echo "viewer as it opens, frame rate / peer's:      $(ratio "${fps[viewer-open]}" "${fps[peer]}")  (goal 3x or more)"
-  echo "all five styles, cpu per frame / peer's:      $(ratio "${cpf[viewer-all5]}" "${cpf[peer]}")  (goal 3x or less)"
-  echo "all five styles, frame rate / peer's:         $(ratio "${fps[viewer-all5]}" "${fps[peer]}")  (goal 1.0x or more)"
+echo "Ratios: median over rounds [smallest-largest]; columns: 1 launch, 2 fps, 3 cpu/frame, 5 main, 6 render, 7 fragments."
+if has peer; then
+  echo "fragments per frame, viewer without the panel / peer's:  $(ratio viewer-no2d peer 7)  (near 1: equal pictures)"
+  echo "viewer without the panel, cpu per frame / peer's:        $(ratio viewer-no2d peer 3)"
+  echo "viewer without the panel, main thread per frame / peer's: $(ratio viewer-no2d peer 5)"
+  echo "viewer as it opens, cpu per frame / peer's:              $(ratio viewer-open peer 3)"
+  echo "all five styles, cpu per frame / peer's:                 $(ratio viewer-all5 peer 3)"
 fi
-echo "dual alone, cpu per frame / viewer as it opens: $(ratio "${cpf[viewer-dual]}" "${cpf[viewer-open]}")  (goal 1.1x or less)"
-echo "launch to first frame / empty frame's:        $(ratio "${launch[viewer-open]}" "${launch[empty]}")  (goal 1.2x or less)"
-echo "the panel's share: cpu per frame as it opens / without the overlay: $(ratio "${cpf[viewer-open]}" "${cpf[viewer-no2d]}")"
+echo "the panel: cpu per frame as it opens / --overlay off:    $(ratio viewer-open viewer-no2d 3)  (goal 1.03x or less)"
+echo "the panel: fragments as it opens / --overlay off:        $(ratio viewer-open viewer-no2d 7)"
+echo "dual alone, main thread per frame / as it opens:         $(ratio viewer-dual viewer-open 5)  (goal 1.5x or less)"
+echo "dual alone, cpu per frame / as it opens:                 $(ratio viewer-dual viewer-open 3)"
+echo "launch to first frame / empty frame's:                   $(ratio viewer-open empty 1)"
 if [ -n "$compare" ]; then
   echo
   for case in open all5 dual no2d; do
-    echo "after/before, $case: launch $(ratio "${launch[viewer-$case]}" "${launch[before-$case]}"), fps $(ratio "${fps[viewer-$case]}" "${fps[before-$case]}"), cpu per frame $(ratio "${cpf[viewer-$case]}" "${cpf[before-$case]}")"
+    echo "after/before, $case: launch $(ratio "viewer-$case" "before-$case" 1), fps $(ratio "viewer-$case" "before-$case" 2), cpu per frame $(ratio "viewer-$case" "before-$case" 3), main $(ratio "viewer-$case" "before-$case" 5)"
   done
 fi
