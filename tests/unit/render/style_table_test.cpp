@@ -42,6 +42,9 @@ TEST(StyleTable, StyleOptionAndItsHelpTakeTheTablesWords) {
     EXPECT_EQ(takeLongOptions(3, argv).error, "--style: \"cube\" is none of uniform, dual, morph, trunc, net");
     EXPECT_NE(longOptionsHelp().find("   --style S\t Styles: uniform, dual, morph, trunc, net (a comma list).\n"),
               std::string::npos);
+    setStyleWords({"uniform", "sixth"});  // a table with another style: its help lists that one
+    EXPECT_NE(longOptionsHelp().find("Styles: uniform, sixth (a comma list)"), std::string::npos);
+    setStyleWords(styleTableWords());
 }
 
 }  // namespace
