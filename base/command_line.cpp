@@ -116,10 +116,10 @@ static void applyOption(CommandLine& line, char letter, const char* rest) {
     }
 }
 
-CommandLine parseCommandLine(int argc, const char* const* argv, const std::vector<std::string>& styleWords) {
+CommandLine parseCommandLine(int argc, const char* const* argv) {
     CommandLine line;
     line.joined = joinArguments(std::vector<std::string>(argv + 1, argv + argc));
-    LongOptions longOptions = takeLongOptions(argc, argv, styleWords);
+    LongOptions longOptions = takeLongOptions(argc, argv);
     const std::string letters = joinArguments(longOptions.others);
     const char* s = letters.c_str();
     for (size_t i = 0; i + 1 < letters.size(); ++i)

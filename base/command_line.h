@@ -21,8 +21,8 @@ struct CommandLine {
     std::string error;           // a bad long option or value, named; the program then ends
 };
 
-// styleWords: the words --style takes, word i for style i.
-CommandLine parseCommandLine(int argc, const char* const* argv, const std::vector<std::string>& styleWords);
+// --scene and --style take the words handed down to base/scene_words.h and base/style_words.h.
+CommandLine parseCommandLine(int argc, const char* const* argv);
 
 // Reads a number the way "%i" does (sign, then decimal, octal after 0, hex after 0x), saturating
 // instead of overflowing. Returns false, leaving value alone, when no number starts at text.

@@ -7,6 +7,7 @@
 
 #include "base/number_text.h"
 #include "base/scene_words.h"
+#include "base/style_words.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ std::string listed(const std::vector<std::string>& words) {
 }
 
 // "uniform,dual": every listed style, word i setting bit i; repeated options add up.
-std::string readStyles(const std::string& value, const std::vector<std::string>& words, int& styles) {
+std::string readStyles(const std::string& value, int& styles) {
+    const std::vector<std::string>& words = styleWords();
     size_t start = 0;
     do {
         const size_t comma = value.find(',', start);
@@ -61,15 +63,14 @@ std::string readScene(const std::string& value, int& scene) {
 }
 
 // Reads one option's value; returns the complaint, or "" when it was good.
-std::string readOption(const std::string& name, const std::string& value, const std::vector<std::string>& styleWords,
-                       LongOptions& o) {
+std::string readOption(const std::string& name, const std::string& value, LongOptions& o) {
     StartOptions& s = o.start;
     if (name == "model")
         return readWholeNumber(value, 1, 109, s.model)
                    ? ""
                    : "--model: \"" + value + "\" is not a model number from 1 to 109";
     if (name == "scene") return readScene(value, s.scene);
-    if (name == "style") return readStyles(value, styleWords, s.styles);
+    if (name == "style") return readStyles(value, s.styles);
     if (name == "amount") return readAmount(value, s.amount);
     if (name == "size") return readSize(value, o);
     if (name == "overlay") {
@@ -124,7 +125,7 @@ std::string unknownOption(const std::string& typed, const std::string& name) {
 
 }  // namespace
 
-LongOptions takeLongOptions(int argc, const char* const* argv, const std::vector<std::string>& styleWords) {
+LongOptions takeLongOptions(int argc, const char* const* argv) {
     LongOptions o;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -148,7 +149,7 @@ LongOptions takeLongOptions(int argc, const char* const* argv, const std::vector
             if (o.error.empty()) o.error = "--" + name + ": no value given";
             continue;
         }
-        std::string complaint = readOption(name, value, styleWords, o);
+        std::string complaint = readOption(name, value, o);
         if (o.error.empty()) o.error = complaint;
     }
     return o;
@@ -158,7 +159,9 @@ std::string longOptionsHelp() {
     return "   --scene S\t Start in scene S: " + sceneWordList() +
            ".\n"
            "   --model N\t Start on model N (1 to 109).\n"
-           "   --style S\t Styles: uniform, dual, morph, trunc, net (a comma list).\n"
+           "   --style S\t Styles: " +
+           listed(styleWords()) +
+           " (a comma list).\n"
            "   --amount A\t Morph, truncation and net amount, 0 to 1.\n"
            "   --size WxH\t Window size, e.g. 640x480.\n"
            "   --overlay on|off\t Show the panel and menus (default on).\n"

@@ -16,8 +16,8 @@ struct LongOptions {
     std::string error;                // the first unknown option or bad value, named; empty when none
 };
 
-// argv[1] ... argv[argc - 1]. styleWords are the words --style takes, word i for style i.
-LongOptions takeLongOptions(int argc, const char* const* argv, const std::vector<std::string>& styleWords);
+// argv[1] ... argv[argc - 1].
+LongOptions takeLongOptions(int argc, const char* const* argv);
 
 // The help lines of the long options, as the welcome box lists them.
 std::string longOptionsHelp();

@@ -3,6 +3,7 @@
 // cannot be drawn, and the dual edges towards those vertices are drawn 10 units long.
 #include <GL/gl.h>
 
+#include "model/style_meshes.h"
 #include "model/style_motions.h"
 #include "model/uniform_poly.h"
 #include "model/vector3.h"
@@ -10,8 +11,10 @@
 #include "render/face_textures.h"
 #include "render/materials.h"
 #include "render/poly_renderable.h"
+#include "render/shown_meshes.h"
 #include "render/sticks.h"
 #include "render/style_points.h"
+#include "render/style_table.h"
 #include "render/tints.h"
 
 namespace {
@@ -80,22 +83,29 @@ void drawDualVertsLit(const PolyRenderable& r, double s) {
     materialSpecular(0.01f);
 }
 
-}  // namespace
-
 // With dual vertices at infinity a request for faces draws the edges instead, once.
-void PolyRenderable::drawD(double size) {
-    const StyleSettings& d = style(Style::Dual);
-    double s = unitSphere ? size / model->dualRadius : size;
-    if (model->hasHemiFaces) {
-        if (d.verts) drawDualVertsLit(*this, s);
-        if (d.edges || d.faces) drawDualEdges(*this, s);
+void drawDual(PolyRenderable& r, double size) {
+    const StyleSettings& d = r.style(Style::Dual);
+    double s = r.unitSphere ? size / r.model->dualRadius : size;
+    if (r.model->hasHemiFaces) {
+        if (d.verts) drawDualVertsLit(r, s);
+        if (d.edges || d.faces) drawDualEdges(r, s);
         return;
     }
     if (d.faces) {
-        if (textured) beginTexturedFaces();
-        drawDualFaces(*this, s, textured);
-        if (textured) endTexturedFaces();
+        if (r.textured) beginTexturedFaces();
+        drawDualFaces(r, s, r.textured);
+        if (r.textured) endTexturedFaces();
     }
-    if (d.verts) drawDualVertsLit(*this, s);
-    if (d.edges) drawDualEdges(*this, s);
+    if (d.verts) drawDualVertsLit(r, s);
+    if (d.edges) drawDualEdges(r, s);
 }
+
+// Dual faces ignore the shape filter and spin; a dual with vertices at infinity has no faces.
+void addDualMesh(PolyRenderable& r, std::vector<PolyMesh>& meshes) {
+    if (!dualAtInfinity(*r.model)) meshes.push_back(dualTriangles(*r.model, uniformMeshSettings(r)));
+}
+
+}  // namespace
+
+extern const StyleDrawing dualDrawing = {drawDual, addDualMesh};

@@ -9,13 +9,16 @@
 
 #include "model/net_layout.h"
 #include "model/net_node.h"
+#include "model/style_meshes.h"
 #include "model/uniform_poly.h"
 #include "render/ball_set.h"
 #include "render/face_textures.h"
 #include "render/materials.h"
 #include "render/net_scale.h"
 #include "render/poly_renderable.h"
+#include "render/shown_meshes.h"
 #include "render/style_points.h"
+#include "render/style_table.h"
 
 namespace {
 
@@ -70,15 +73,24 @@ private:
     const std::vector<RigidMotion>& motions;
 };
 
-}  // namespace
-
 // Neither moved by explode nor turned by spin; the drawing shrinks as the net opens, balls and
 // sticks too.
-void PolyRenderable::drawUN(double size) {
-    double s = size * netDrawScale(model, style(Style::Net).amount);
+void drawNet(PolyRenderable& r, double size) {
+    const double amount = r.style(Style::Net).amount;
+    double s = size * netDrawScale(r.model, amount);
     // Kept from frame to frame, so that drawing takes memory only for a model with more faces.
     static std::vector<RigidMotion> motions;
-    netMotionsInto(*model, style(Style::Net).amount, s, &motions);
-    NetWalker walker(*this, s, motions);
-    walker.walk(model->netRoot);
+    netMotionsInto(*r.model, amount, s, &motions);
+    NetWalker walker(r, s, motions);
+    walker.walk(r.model->netRoot);
 }
+
+// The net shrinks as it unfolds.
+void addNetMesh(PolyRenderable& r, std::vector<PolyMesh>& meshes) {
+    const double amount = r.style(Style::Net).amount;
+    meshes.push_back(netTriangles(*r.model, amount, meshSettingsAt(r, r.polySize * netDrawScale(r.model, amount))));
+}
+
+}  // namespace
+
+extern const StyleDrawing netDrawing = {drawNet, addNetMesh};

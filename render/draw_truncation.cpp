@@ -5,11 +5,14 @@
 #include <GL/gl.h>
 
 #include "model/fill_fans.h"
+#include "model/style_meshes.h"
 #include "model/uniform_poly.h"
 #include "render/face_textures.h"
 #include "render/materials.h"
 #include "render/poly_renderable.h"
+#include "render/shown_meshes.h"
 #include "render/style_points.h"
+#include "render/style_table.h"
 #include "render/truncation_elements.h"
 
 namespace {
@@ -81,19 +84,28 @@ private:
     int triangle = 0;
 };
 
-}  // namespace
-
 // Faces, then balls at the cut points, then sticks along the sides, as the uniform style orders
 // them; explode, spin and the unit sphere do not apply.
-void PolyRenderable::drawUT(double size) {
-    const StyleSettings& t = style(Style::Truncation);
+void drawTruncation(PolyRenderable& r, double size) {
+    const StyleSettings& t = r.style(Style::Truncation);
+    UniformPoly* model = r.model;
     model->truncate(t.amount);
     if (t.faces) {
-        if (textured) beginTexturedFaces();
-        TruncationPainter painter(*this, size);
+        if (r.textured) beginTexturedFaces();
+        TruncationPainter painter(r, size);
         for (int f = 0; f < model->numFaces + model->numVerts; ++f) painter.face(f);
-        if (textured) endTexturedFaces();
+        if (r.textured) endTexturedFaces();
     }
-    if (t.verts) drawBallSet(truncationBalls(model), t.modes.vertMode, size, size * vertEdgeSize);
-    if (t.edges) drawTruncationSticks(*this, size);
+    if (t.verts) drawBallSet(truncationBalls(model), t.modes.vertMode, size, size * r.vertEdgeSize);
+    if (t.edges) drawTruncationSticks(r, size);
 }
+
+// The truncation keeps the size.
+void addTruncationMesh(PolyRenderable& r, std::vector<PolyMesh>& meshes) {
+    const double amount = r.style(Style::Truncation).amount;
+    meshes.push_back(truncationTriangles(*r.model, amount, meshSettingsAt(r, r.polySize)));
+}
+
+}  // namespace
+
+extern const StyleDrawing truncationDrawing = {drawTruncation, addTruncationMesh};

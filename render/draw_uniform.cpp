@@ -1,15 +1,18 @@
 // The uniform style: faces as star fans, vertices as balls, edges as sticks, each face and edge
 // moved outwards by explode and turned about its own axis by spin, as the model's
-// uniformFaceMotion and uniformEdgeMotion say.
+// uniformFaceMotion and uniformEdgeMotion say; its export mesh moves the faces alike.
 #include <GL/gl.h>
 
+#include "model/style_meshes.h"
 #include "model/style_motions.h"
 #include "model/uniform_poly.h"
 #include "render/ball_set.h"
 #include "render/face_textures.h"
 #include "render/materials.h"
 #include "render/poly_renderable.h"
+#include "render/shown_meshes.h"
 #include "render/style_points.h"
+#include "render/style_table.h"
 
 namespace {
 
@@ -21,40 +24,48 @@ MeshSettings motionSettings(const PolyRenderable& r, double s) {
     return settings;
 }
 
+// A face through the centre of the polyhedron is neither moved nor turned.
+void drawUniformFaces(PolyRenderable& r, double s) {
+    const UniformPoly* model = r.model;
+    const MeshSettings settings = motionSettings(r, s);
+    for (int i = 0; i < model->numFaces; ++i) {
+        if (!r.typeVisible[shapeOfFace(model, i)]) continue;
+        MovedDrawing moved(model->faceHemiFlags[i] != 1 ? uniformFaceMotion(*model, i, settings) : RigidMotion());
+        r.faceFan(i, s, r.style(Style::Uniform).modes, r.textured);
+    }
+}
+
+void drawUniformVerts(const PolyRenderable& r, double s) {
+    drawBallSet(modelVertexBalls(r.model), r.style(Style::Uniform).modes.vertMode, s * (r.explode + 1),
+                s * r.vertEdgeSize);
+}
+
+void drawUniformEdges(const PolyRenderable& r, double s) {
+    const MeshSettings settings = motionSettings(r, s);
+    int mode = r.style(Style::Uniform).modes.edgeMode;
+    materialForGreyMode(mode);
+    for (int e = 0; e < r.model->numEdges; ++e) {
+        MovedDrawing moved(uniformEdgeMotion(*r.model, e, settings));
+        r.drawModelEdge(mode, e, s);
+    }
+}
+
+void drawUniform(PolyRenderable& r, double size) {
+    const StyleSettings& u = r.style(Style::Uniform);
+    double s = r.unitSphere ? size / r.model->dualRadius : size;
+    if (u.faces) {
+        if (r.textured) beginTexturedFaces();
+        drawUniformFaces(r, s);
+        if (r.textured) endTexturedFaces();
+    }
+    if (u.verts) drawUniformVerts(r, s);
+    if (u.edges) drawUniformEdges(r, s);
+}
+
+void addUniformMesh(PolyRenderable& r, std::vector<PolyMesh>& meshes) {
+    meshes.push_back(uniformTriangles(*r.model, uniformMeshSettings(r)));
+}
+
 }  // namespace
 
-void PolyRenderable::drawU(double size) {
-    const StyleSettings& u = style(Style::Uniform);
-    double s = unitSphere ? size / model->dualRadius : size;
-    if (u.faces) {
-        if (textured) beginTexturedFaces();
-        drawUFaces(s);
-        if (textured) endTexturedFaces();
-    }
-    if (u.verts) drawUVerts(s);
-    if (u.edges) drawUEdges(s);
-}
-
-// A face through the centre of the polyhedron is neither moved nor turned.
-void PolyRenderable::drawUFaces(double s) {
-    const MeshSettings settings = motionSettings(*this, s);
-    for (int i = 0; i < model->numFaces; ++i) {
-        if (!typeVisible[shapeOfFace(model, i)]) continue;
-        MovedDrawing moved(model->faceHemiFlags[i] != 1 ? uniformFaceMotion(*model, i, settings) : RigidMotion());
-        faceFan(i, s, style(Style::Uniform).modes, textured);
-    }
-}
-
-void PolyRenderable::drawUVerts(double s) {
-    drawBallSet(modelVertexBalls(model), style(Style::Uniform).modes.vertMode, s * (explode + 1), s * vertEdgeSize);
-}
-
-void PolyRenderable::drawUEdges(double s) {
-    const MeshSettings settings = motionSettings(*this, s);
-    int mode = style(Style::Uniform).modes.edgeMode;
-    materialForGreyMode(mode);
-    for (int e = 0; e < model->numEdges; ++e) {
-        MovedDrawing moved(uniformEdgeMotion(*model, e, settings));
-        drawModelEdge(mode, e, s);
-    }
-}
+extern const StyleDrawing uniformDrawing = {drawUniform, addUniformMesh};

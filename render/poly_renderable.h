@@ -32,14 +32,6 @@ public:
     void resetColours();
     void showAllTypes();
 
-    // The five style drawings: uniform, dual, uniform-to-dual morph, truncation, net (the style
-    // table's drawing column).
-    void drawU(double size);
-    void drawD(double size);
-    void drawUD(double size);
-    void drawUT(double size);
-    void drawUN(double size);
-
     // The fan of face i at scale s with the colours of modes: centre colour, normal, centre,
     // rim colour when shaded, rim and closing vertex. With textured, binds the face texture of
     // its shape and gives the fan the shape's texture points (texturing is the caller's to switch).
@@ -84,7 +76,4 @@ private:
     void setRenderState() const;
     void restoreRenderState() const;
     void drawStyles();
-    void drawUFaces(double s);
-    void drawUVerts(double s);
-    void drawUEdges(double s);
 };

@@ -48,5 +48,5 @@ void PolyRenderable::restoreRenderState() const {
 // table's order.
 void PolyRenderable::drawStyles() {
     for (int i = 0; i < styleCount; ++i)
-        if (styles[i].on) (this->*styleRow(styleAt(i)).draw)(polySize);
+        if (styles[i].on) styleRow(styleAt(i)).drawing.draw(*this, polySize);
 }

@@ -4,9 +4,10 @@
 // how that amount swings while animated.
 #include "render/colour_modes.h"
 
-// The styles in the order they are drawn, listed in the style table and offered by the panel.
-enum class Style { Uniform, Dual, Morph, Truncation, Net };
-constexpr int styleCount = 5;
+// The styles in the order they are drawn, listed in the style table and offered by the panel;
+// Count follows the last and is no style.
+enum class Style { Uniform, Dual, Morph, Truncation, Net, Count };
+constexpr int styleCount = static_cast<int>(Style::Count);
 
 constexpr Style styleAt(int index) { return static_cast<Style>(index); }
 constexpr int indexOf(Style style) { return static_cast<int>(style); }

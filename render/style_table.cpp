@@ -1,19 +1,20 @@
 #include "render/style_table.h"
 
-#include "render/poly_renderable.h"
-#include "render/shown_meshes.h"
+#include <iterator>
+
+// Defined by the styles' drawing files, render/draw_<style>.cpp.
+extern const StyleDrawing uniformDrawing, dualDrawing, morphDrawing, truncationDrawing, netDrawing;
 
 namespace {
 
-using R = PolyRenderable;
-
-constexpr StyleRow rows[styleCount] = {
-    {Style::Uniform, "uniform", "uniform", &R::drawU, addUniformMesh},
-    {Style::Dual, "dual", "dual", &R::drawD, addDualMesh},
-    {Style::Morph, "morph", "morph", &R::drawUD, addMorphMesh},
-    {Style::Truncation, "truncation", "trunc", &R::drawUT, addTruncationMesh},
-    {Style::Net, "net", "net", &R::drawUN, addNetMesh},
+constexpr StyleRow rows[] = {
+    {Style::Uniform, "uniform", "uniform", uniformDrawing},
+    {Style::Dual, "dual", "dual", dualDrawing},
+    {Style::Morph, "morph", "morph", morphDrawing},
+    {Style::Truncation, "truncation", "trunc", truncationDrawing},
+    {Style::Net, "net", "net", netDrawing},
 };
+static_assert(std::size(rows) == styleCount, "a row for every style");
 
 constexpr bool inEnumOrder() {
     for (int i = 0; i < styleCount; ++i)
@@ -26,7 +27,9 @@ static_assert(inEnumOrder(), "row i of the style table is style i");
 
 const StyleRow& styleRow(Style style) { return rows[indexOf(style)]; }
 
-std::vector<std::string> styleWords() {
+void drawStyle(Style style, PolyRenderable& r, double size) { styleRow(style).drawing.draw(r, size); }
+
+std::vector<std::string> styleTableWords() {
     std::vector<std::string> words;
     for (const StyleRow& row : rows) words.push_back(row.word);
     return words;

@@ -16,6 +16,7 @@
 #include "base/report_log.h"
 #include "base/startup_report.h"
 #include "base/startup_times.h"
+#include "base/style_words.h"
 #include "base/test_hooks.h"
 #include "model/poly_catalogue.h"
 #include "render/style_table.h"
@@ -91,7 +92,8 @@ void setInitialGLState() {
 
 int main(int argc, char** argv) {
     registerSceneWords();
-    CommandLine line = parseCommandLine(argc, argv, styleWords());
+    setStyleWords(styleTableWords());
+    CommandLine line = parseCommandLine(argc, argv);
     if (!line.error.empty()) {
         std::fprintf(stderr, "zorvane: %s\n", line.error.c_str());
         return 2;

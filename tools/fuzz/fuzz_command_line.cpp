@@ -5,13 +5,15 @@
 
 #include "base/command_line.h"
 #include "base/scene_words.h"
+#include "base/style_words.h"
 #include "tools/fuzz/fuzz_support.h"
 
 static bool within(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    // --scene takes the words the shell hands down from the scene table at start-up.
-    static const bool installed = (installFatalThrow(), setSceneWords({"polyballs", "solar", "grid", "paint"}), true);
+    // --scene and --style take the words the shell hands down from the scene and style tables.
+    static const bool installed = (installFatalThrow(), setSceneWords({"polyballs", "solar", "grid", "paint"}),
+                                   setStyleWords({"uniform", "dual", "morph", "trunc", "net"}), true);
     (void)installed;
     std::vector<std::string> args{"zorvane"};
     std::string current;
@@ -27,8 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<const char*> argv;
     for (const std::string& a : args) argv.push_back(a.c_str());
     try {
-        static const std::vector<std::string> styleWords = {"uniform", "dual", "morph", "trunc", "net"};
-        CommandLine line = parseCommandLine(static_cast<int>(argv.size()), argv.data(), styleWords);
+        CommandLine line = parseCommandLine(static_cast<int>(argv.size()), argv.data());
         if (!within(line.width, 100, 3200) || !within(line.height, 100, 2400) || !within(line.bitsPerPixel, 1, 256) ||
             !within(line.refreshRate, 1, 256))
             std::abort();

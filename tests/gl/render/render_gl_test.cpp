@@ -5,6 +5,7 @@
 #include "catalogue_fixture.h"
 #include "feedback.h"
 #include "render/poly_rend.h"
+#include "render/style_table.h"
 
 namespace {
 
@@ -104,12 +105,9 @@ TEST_F(Render, SettingsApplyWhileDrawing) {
     EXPECT_TRUE(found);
 }
 
-// A style switched on alone draws what its own drawing draws at the renderable's size (the style
-// table's row for it names that drawing); with every style off nothing is drawn.
+// A style switched on alone draws what its own drawing draws at the renderable's size, and no
+// other style's; with every style off nothing is drawn.
 TEST_F(Render, EachStyleOnDrawsItsOwnDrawingAndNoneDrawsNothing) {
-    using Drawing = void (PolyRenderable::*)(double size);
-    const Drawing drawings[styleCount] = {&PolyRenderable::drawU, &PolyRenderable::drawD, &PolyRenderable::drawUD,
-                                          &PolyRenderable::drawUT, &PolyRenderable::drawUN};
     for (int model : {CUBE, SMALL_STELLATED_DODECAHEDRON}) {
         for (int i = 0; i < styleCount; ++i) {
             SCOPED_TRACE(testing::Message() << "model " << model << " style " << i);
@@ -121,7 +119,7 @@ TEST_F(Render, EachStyleOnDrawsItsOwnDrawingAndNoneDrawsNothing) {
             r.render();
             const std::vector<FeedbackPolygon> drawn = endFeedback();
             beginFeedback();
-            (r.*drawings[i])(1.3);
+            drawStyle(styleAt(i), r, 1.3);
             const std::vector<FeedbackPolygon> own = endFeedback();
             ASSERT_FALSE(own.empty());
             ASSERT_EQ(drawn.size(), own.size());

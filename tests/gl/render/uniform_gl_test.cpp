@@ -9,6 +9,7 @@
 #include "catalogue_fixture.h"
 #include "feedback.h"
 #include "model/uniform_poly.h"
+#include "render/style_table.h"
 #include "render/tints.h"
 
 namespace {
@@ -20,7 +21,7 @@ protected:
 
 std::vector<FeedbackPolygon> drawn(PolyRenderable& r, double size = 1, bool withTexture = false) {
     beginFeedback(withTexture);
-    r.drawU(size);
+    drawStyle(Style::Uniform, r, size);
     return endFeedback();
 }
 

@@ -12,6 +12,7 @@
 #include "expected_polygons.h"
 #include "render/net_scale.h"
 #include "render/poly_renderable.h"
+#include "render/style_table.h"
 #include "test_models.h"
 
 namespace {
@@ -88,7 +89,7 @@ TEST(CatalogueSweep, EveryNetLiesFlatWhenUnfolded) {
         r.style(Style::Net).faces = true;
         r.style(Style::Net).amount = 1;
         resetDrawingState();
-        Capture c = capture([&] { r.drawUN(size); });
+        Capture c = capture([&] { drawStyle(Style::Net, r, size); });
         ASSERT_LT(largestCoordinate(c), 0.999) << "model " << m->polyNumber;
         const double s = netDrawScale(m, 1) * size;
         Vector3 centre0;
@@ -119,7 +120,7 @@ TEST(CatalogueSweep, EveryFlatNetFitsTheView) {
         glMatrixMode(GL_PROJECTION);
         glOrtho(-2, 2, -2, 2, -2, 2);  // room to see a net that runs past the view: half of it is captured
         glMatrixMode(GL_MODELVIEW);
-        Capture c = capture([&] { r.drawUN(size); });
+        Capture c = capture([&] { drawStyle(Style::Net, r, size); });
         double far = 0;
         for (const Vector3& p : cornersOf(c)) far = std::fmax(far, 2 * vec_length(&p));
         EXPECT_LT(far, 1.0) << "model " << m->polyNumber;

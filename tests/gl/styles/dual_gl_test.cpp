@@ -5,6 +5,7 @@
 
 #include "capture.h"
 #include "render/poly_renderable.h"
+#include "render/style_table.h"
 #include "test_models.h"
 
 namespace {
@@ -24,7 +25,7 @@ TEST(DualStyle, CrossedQuadrilateralsAreTwoTrianglesMeetingAtTheCrossing) {
     r.style(Style::Dual).faces = true;
     double s = 0.9 / m->dualRadius;
     resetDrawingState();
-    Capture c = capture([&] { r.drawD(s); });
+    Capture c = capture([&] { drawStyle(Style::Dual, r, s); });
     ASSERT_EQ(c.polygons.size(), 2u * m->numVerts);
     int signs[2] = {0, 0};
     for (int i = 0; i < m->numVerts; ++i) {
@@ -65,7 +66,7 @@ TEST(DualStyle, EdgesTowardsVerticesAtInfinityAreTenUnitsLong) {
         r.style(Style::Dual).faces = request != 1;
         r.style(Style::Dual).edges = request != 0;
         resetDrawingState();
-        Capture c = capture([&] { r.drawD(s); });
+        Capture c = capture([&] { drawStyle(Style::Dual, r, s); });
         // Four sides per stick, each split into two triangles; one stick per edge, drawn once
         // even with both requests.
         ASSERT_EQ(c.polygons.size(), 8u * m->numEdges) << "request " << request;
@@ -100,7 +101,7 @@ TEST(DualStyle, UnitSpherePutsTheFarthestDualVertexAtTheSize) {
         r.style(Style::Dual).faces = true;
         r.unitSphere = true;
         resetDrawingState();
-        Capture c = capture([&] { r.drawD(0.7); });
+        Capture c = capture([&] { drawStyle(Style::Dual, r, 0.7); });
         double far = 0;
         for (const Vector3& p : cornersOf(c)) far = std::fmax(far, vec_length(&p));
         EXPECT_NEAR(far, 0.7, 1e-5) << name;
@@ -139,7 +140,7 @@ TEST(DualStyle, FaceColoursFollowTheColourModes) {
         int perFace = m->dualKind == 2 ? 2 : m->vertDegree;
         for (int i = 0; i < m->numVerts; ++i) {
             resetDrawingState(*asVector3(m->dfaceNormsList->getListItemsPtr(i)));
-            Capture c = capture([&] { r.drawD(s); });
+            Capture c = capture([&] { drawStyle(Style::Dual, r, s); });
             ASSERT_EQ(c.polygons.size(), static_cast<size_t>(perFace * m->numVerts));
             const float* centre = modeColour(k.faceMode, r.typeColour[0], r.faceColour[i]);
             Vector3 x = scaled(s, *asVector3(m->dfainCoordsList->getListItemsPtr(i)));

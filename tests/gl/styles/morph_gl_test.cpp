@@ -9,6 +9,7 @@
 #include "expected_polygons.h"
 #include "render/poly_renderable.h"
 #include "render/style_points.h"
+#include "render/style_table.h"
 #include "test_models.h"
 
 namespace {
@@ -36,7 +37,7 @@ TEST(MorphStyle, TrianglesLieInTheModelsFacesAtZeroAndInTheDualsAtOne) {
             bool dual = amount > 1;
             PolyRenderable r = morphFaces(m, amount);
             resetDrawingState();
-            Capture c = capture([&] { r.drawUD(s); });
+            Capture c = capture([&] { drawStyle(Style::Morph, r, s); });
             EXPECT_EQ(m->morphT, dual ? 1.0 : 0.0);
             ASSERT_EQ(c.polygons.size(), static_cast<size_t>(m->numMorphTris)) << name;
             for (int i = 0; i < m->numMorphTris; ++i) {
@@ -109,7 +110,7 @@ TEST(MorphStyle, TriangleColoursFollowBothFamilies) {
         m->setMorph(t);  // the normals to light along are those at t
         for (int i = 0; i < m->numMorphTris; i += 7) {
             resetDrawingState(pointAt(m->morphNormsList, i));
-            Capture c = capture([&] { r.drawUD(0.5); });
+            Capture c = capture([&] { drawStyle(Style::Morph, r, 0.5); });
             ASSERT_EQ(c.polygons.size(), static_cast<size_t>(m->numMorphTris));
             for (int corner = 0; corner < 3; ++corner) {
                 float want[3];
@@ -130,7 +131,7 @@ TEST(MorphStyle, TexturedBlendReversesEvenTriangles) {
         r.style(Style::Morph).modes.shade = shade;
         r.style(Style::Morph).modes.faceMode = 2;
         resetDrawingState();
-        Capture c = capture([&] { r.drawUD(0.5); });
+        Capture c = capture([&] { drawStyle(Style::Morph, r, 0.5); });
         ASSERT_EQ(c.polygons.size(), static_cast<size_t>(m->numMorphTris));
         for (int i = 0; i < m->numMorphTris; ++i) {
             bool reversed = shade == 2 && i % 2 == 0;
@@ -155,7 +156,7 @@ TEST(MorphStyle, BlendSticksAndBallsFollowT) {
         r.style(Style::Morph).edges = r.style(Style::Morph).verts = true;
         r.style(Style::Morph).amount = t;
         resetDrawingState();
-        Capture c = capture([&] { r.drawUD(0.5); });
+        Capture c = capture([&] { drawStyle(Style::Morph, r, 0.5); });
         ASSERT_EQ(c.polygons.size(),
                   static_cast<size_t>(uniformSticks + dualSticks + ball * (m->numVerts + m->numFaces)));
         // Order: uniform sticks, dual sticks, vertex-point balls, face-point balls.
@@ -182,7 +183,7 @@ TEST(MorphStyle, UnitSphereKeepsTheShapeWithinTheSize) {
         r.unitSphere = true;
         r.style(Style::Morph).edges = r.style(Style::Morph).verts = false;
         resetDrawingState();
-        Capture c = capture([&] { r.drawUD(0.9); });
+        Capture c = capture([&] { drawStyle(Style::Morph, r, 0.9); });
         double far = 0;
         for (const Vector3& p : cornersOf(c)) far = std::max(far, vec_length(&p));
         EXPECT_NEAR(far, 0.9, 1e-5) << "t " << t;

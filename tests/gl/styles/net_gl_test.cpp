@@ -14,6 +14,7 @@
 #include "render/net_scale.h"
 #include "render/poly_renderable.h"
 #include "render/style_points.h"
+#include "render/style_table.h"
 #include "render/tints.h"
 #include "test_models.h"
 
@@ -82,8 +83,8 @@ TEST(NetStyle, FlatInThePlaneOfFaceZeroAtAmountOne) {
         UniformPoly* m = fixtureModel(name);
         PolyRenderable folded = netOf(m, 0), flat = netOf(m, 1);
         resetDrawingState();
-        Capture closed = capture([&] { folded.drawUN(size); });
-        Capture open = capture([&] { flat.drawUN(size); });
+        Capture closed = capture([&] { drawStyle(Style::Net, folded, size); });
+        Capture open = capture([&] { drawStyle(Style::Net, flat, size); });
         ASSERT_EQ(open.polygons.size(), closed.polygons.size()) << name;
         const double shrink = netDrawScale(m, 1), s = shrink * size;
         Vector3 centre0;
@@ -113,8 +114,8 @@ TEST(NetStyle, ClosedNetIsTheUniformFaces) {
         net.style(Style::Net).modes.faceMode2 = uniform.style(Style::Uniform).modes.faceMode2 = 0;
         net.style(Style::Net).modes.shade = uniform.style(Style::Uniform).modes.shade = 1;
         resetDrawingState({0.6, 0, 0.8});
-        Capture u = capture([&] { uniform.drawU(0.5); });
-        Capture n = capture([&] { net.drawUN(0.5); });
+        Capture u = capture([&] { drawStyle(Style::Uniform, uniform, 0.5); });
+        Capture n = capture([&] { drawStyle(Style::Net, net, 0.5); });
         ASSERT_EQ(n.polygons.size(), u.polygons.size()) << name;
         std::vector<int> uniformFirst(m->numFaces + 1, 0);
         for (int f = 0; f < m->numFaces; ++f) uniformFirst[f + 1] = uniformFirst[f] + fanTriangles(m, f);
@@ -137,7 +138,7 @@ TEST(NetStyle, HalfwayEveryFaceTurnsHalfItsFold) {
         UniformPoly* m = fixtureModel(name);
         PolyRenderable r = netOf(m, 0.5);
         resetDrawingState();
-        Capture c = capture([&] { r.drawUN(0.1); });
+        Capture c = capture([&] { drawStyle(Style::Net, r, 0.1); });
         std::vector<WalkedFace> order = walkOrder(m);
         std::vector<Vector3> normals(m->numFaces);
         for (const WalkedFace& w : order) normals[w.face] = planeNormal(c, w.first, fanTriangles(m, w.face));
@@ -156,8 +157,8 @@ TEST(NetStyle, HiddenShapesLeaveHolesWithoutMovingTheRest) {
     PolyRenderable all = netOf(m, 0.7), some = netOf(m, 0.7);
     some.typeVisible[1] = false;  // the squares
     resetDrawingState();
-    Capture full = capture([&] { all.drawUN(0.1); });
-    Capture holed = capture([&] { some.drawUN(0.1); });
+    Capture full = capture([&] { drawStyle(Style::Net, all, 0.1); });
+    Capture holed = capture([&] { drawStyle(Style::Net, some, 0.1); });
     size_t next = 0;
     int hiddenFaces = 0;
     for (const WalkedFace& w : walkOrder(m)) {
@@ -202,7 +203,7 @@ TEST(NetStyle, FacesEdgesAndVertsSwitchEachOnAndTurnWithTheirFace) {
     const double size = 0.5, amount = 0.6, s = size * netDrawScale(m, amount);
     PolyRenderable facesOnly = netOf(m, amount);
     resetDrawingState();
-    Capture alone = capture([&] { facesOnly.drawUN(size); });
+    Capture alone = capture([&] { drawStyle(Style::Net, facesOnly, size); });
     std::vector<std::vector<Vector3>> corners = drawnCorners(m, alone);
     for (const NetElements& c : cases) {
         std::string what = std::string("faces ") + std::to_string(c.faces) + " edges " + std::to_string(c.edges) +
@@ -211,7 +212,7 @@ TEST(NetStyle, FacesEdgesAndVertsSwitchEachOnAndTurnWithTheirFace) {
         r.style(Style::Net).faces = c.faces;
         r.style(Style::Net).edges = c.edges;
         r.style(Style::Net).verts = c.verts;
-        Capture got = capture([&] { r.drawUN(size); });
+        Capture got = capture([&] { drawStyle(Style::Net, r, size); });
         const size_t perFace = (c.faces ? 4 : 0) + (c.verts ? 4 * ballPolygons() : 0) + (c.edges ? 4 * 8 : 0);
         ASSERT_EQ(got.polygons.size(), perFace * m->numFaces) << what;
         size_t next = 0;
@@ -268,7 +269,7 @@ TEST(NetStyle, BallsAndSticksFollowTheirColourModes) {
         r.style(Style::Net).modes.vertMode = r.style(Style::Net).modes.edgeMode = mode;
         for (int c = 0; c < 4; ++c) r.pairColour[1][1][c] = pair[c];  // squares meet squares
         resetDrawingState(Vector3{0.36, 0.48, 0.8});
-        Capture got = capture([&] { r.drawUN(size); });
+        Capture got = capture([&] { drawStyle(Style::Net, r, size); });
         ASSERT_EQ(got.polygons.size(), static_cast<size_t>(m->numFaces * 4 * (ballPolygons() + 8)));
         int lit = 0;
         size_t next = 0;

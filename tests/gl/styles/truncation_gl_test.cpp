@@ -12,6 +12,7 @@
 #include "expected_polygons.h"
 #include "render/poly_renderable.h"
 #include "render/style_points.h"
+#include "render/style_table.h"
 #include "render/tints.h"
 #include "test_models.h"
 
@@ -31,7 +32,7 @@ PolyRenderable truncationOf(UniformPoly* m, double amount) {
 }
 
 Capture drawn(PolyRenderable& r, double s) {
-    return capture([&] { r.drawUT(s); });
+    return capture([&] { drawStyle(Style::Truncation, r, s); });
 }
 
 int triangleCount(const UniformPoly* m) { return 3 * m->numVerts * m->vertDegree; }

@@ -9,7 +9,6 @@
 
 #include "base/globals.h"
 #include "base/long_options.h"
-#include "render/style_table.h"
 #include "scenes/scene_table.h"
 #include "shell/scene_dispatch.h"
 
@@ -37,7 +36,7 @@ TEST(SceneTable, FourScenesWithTheirNamesWordsAndPrefixes) {
 
 LongOptions sceneOption(const char* value) {
     const char* argv[] = {"zorvane", "--scene", value};
-    return takeLongOptions(3, argv, styleWords());
+    return takeLongOptions(3, argv);
 }
 
 TEST(SceneTable, SceneOptionTakesTheTablesWords) {

@@ -6,20 +6,21 @@
 #include "base/command_line.h"
 #include "base/scene_words.h"
 #include "base/startup_report.h"
+#include "base/style_words.h"
 #include "report_fixture.h"
 
 namespace {
 
-// The words the viewer's styles take, style i's word i: --style sets bit i.
-const std::vector<std::string> styleWords = {"uniform", "dual", "morph", "trunc", "net"};
+// --style sets bit i for style i's word.
 constexpr int uniformBit = 1, dualBit = 2, morphBit = 4;
 
-// The --scene words as the shell hands them down from the scene table (whose own test holds
-// the table to these words).
+// The --scene and --style words as the shell hands them down from the scene and style tables
+// (whose own tests hold the tables to these words).
 CommandLine parse(std::vector<const char*> args) {
     setSceneWords({"polyballs", "solar", "grid", "paint"});
+    setStyleWords({"uniform", "dual", "morph", "trunc", "net"});
     args.insert(args.begin(), "zorvane");
-    return parseCommandLine(static_cast<int>(args.size()), args.data(), styleWords);
+    return parseCommandLine(static_cast<int>(args.size()), args.data());
 }
 
 TEST(CommandLine, OptionsTable) {
