@@ -1,11 +1,5 @@
 #include "base/helpers.h"
 
-#include <cstdlib>
-
-int randomInt() { return std::rand() & 0x7fff; }
-
-void seedRandom(unsigned seed) { std::srand(seed); }
-
 float randomIn(float a, float b) { return a + static_cast<float>(randomInt()) * (1.0f / 32767.0f) * (b - a); }
 
 double randomIn(double a, double b) { return a + static_cast<double>(randomInt()) * (1.0 / 32767.0) * (b - a); }

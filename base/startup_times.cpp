@@ -1,5 +1,7 @@
 #include "base/startup_times.h"
 
+#include <time.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -16,6 +18,7 @@ const Clock::time_point processStart = Clock::now();
 struct Step {
     const char* name;
     double milliseconds;
+    double threadMilliseconds;  // processor time of the thread that marked it
 };
 
 std::vector<Step>& steps() {
@@ -28,6 +31,12 @@ bool wanted() {
     return on;
 }
 
+double threadProcessorTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 double sinceStart() { return std::chrono::duration<double, std::milli>(Clock::now() - processStart).count(); }
 
 bool written = false;
@@ -35,13 +44,14 @@ bool written = false;
 }  // namespace
 
 void markStartupStep(const char* step) {
-    if (!written) steps().push_back({step, sinceStart()});
+    if (!written) steps().push_back({step, sinceStart(), threadProcessorTime()});
 }
 
 void writeStartupTimes(std::ostream& out) {
     if (written) return;
     written = true;
-    for (const Step& step : steps()) out << "start-up " << step.name << ' ' << step.milliseconds << '\n';
+    for (const Step& step : steps())
+        out << "start-up " << step.name << ' ' << step.milliseconds << ' ' << step.threadMilliseconds << '\n';
     out.flush();
     std::vector<Step>().swap(steps());
 }

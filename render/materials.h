@@ -1,5 +1,6 @@
 #pragma once
-// Material setters. Only the diffuse and specular material are ever set, on both sides.
+// Material setters. Only the diffuse and specular material are ever set, on both sides, and only
+// through these: a value equal to the one last set is not sent again.
 #include "render/colour_modes.h"
 
 void materialGrey(float g);
@@ -12,3 +13,7 @@ void materialForGreyMode(int mode);
 
 // mode 0: typeTable[shape]; 1: faceTable[face]; 2: black; 3: white; any other mode: no call.
 void applyColourMode(int mode, const RGBA* typeTable, const RGBA* faceTable, int shape, int face);
+
+// The next setters send their values whatever was set before (at the start of a frame, and
+// whenever another OpenGL context may have become current).
+void forgetMaterials();

@@ -10,6 +10,7 @@
 #include "base/globals.h"
 #include "base/screen_message.h"
 #include "base/startup_times.h"
+#include "render/materials.h"
 #include "shell/frame_pacing.h"
 #include "shell/gl_errors.h"
 #include "shell/message_line.h"
@@ -150,6 +151,7 @@ void onReshape(int width, int height) {
 
 void onDisplay() {
     frameMeterStep(appState, static_cast<int>(elapsedMilliseconds()));
+    forgetMaterials();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (appState->show3D) sceneDisplay3D();
     if (appState->show2D) drawOverlay();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "base/fatal_error.h"
 #include "base/helpers.h"
@@ -86,6 +87,17 @@ TEST(Helpers, RandomStaysInItsRangeAndReachesBothEnds) {
         ASSERT_LE(d, 3.0);
     }
     EXPECT_TRUE(sawLow && sawHigh);
+}
+
+// Every seeded picture was drawn from the C library's sequence: the program's own generator
+// must give the same numbers: seed 0 (taken as 1), small seeds and one above 2^31.
+TEST(Helpers, RandomFollowsTheCLibrarySequence) {
+    for (unsigned seed : {1u, 0u, 7u, 12345u, 4000000000u}) {
+        std::srand(seed);
+        seedRandom(seed);
+        for (int i = 0; i < 5000; ++i)
+            ASSERT_EQ(randomInt(), std::rand() & 0x7fff) << "seed " << seed << ", draw " << i;
+    }
 }
 
 }  // namespace
