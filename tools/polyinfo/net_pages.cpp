@@ -9,6 +9,7 @@
 #include "model/rotation_group.h"
 #include "model/solid_surface.h"
 #include "model/uniform_poly.h"
+#include "shelf_packing.h"
 
 const PaperSize paperSizes[2] = {{"A4", 210, 297}, {"Letter", 215.9, 279.4}};
 
@@ -215,29 +216,26 @@ void addKey(NetPage* page) {
     page->marks.push_back({MarkKind::Key, {{x, y}}, "same number joins; 7a joins 7b", 3});
 }
 
-// Rows of parts, tallest first, a new page when the next row does not fit.
+// Parts in shelves over as few pages as they take, named A, B, ... down each page.
 std::vector<std::vector<Placed>> packParts(const PaperNet& net, const Frame& area) {
-    std::vector<Placed> placed;
-    for (size_t p = 0; p < net.parts.size(); ++p) {
-        FlatBox box = partBox(net.parts[p]);
-        bool turned = box.width() > area.width + 1e-9 || box.height() > area.height + 1e-9;
-        placed.push_back({static_cast<int>(p), 0, turned, 0, 0, box});
+    std::vector<ShelfBox> boxes;
+    const int longestName = static_cast<int>(net.parts.size()) - 1;
+    for (const PaperPart& part : net.parts) {
+        FlatBox box = partBox(part);
+        boxes.push_back({box.width(), box.height(), captionWidth(longestName, part.make)});
     }
-    auto height = [](const Placed& p) { return p.turned ? p.box.width() : p.box.height(); };
-    auto width = [](const Placed& p) { return p.turned ? p.box.height() : p.box.width(); };
-    std::stable_sort(placed.begin(), placed.end(),
-                     [&](const Placed& a, const Placed& b) { return height(a) > height(b); });
-    std::vector<std::vector<Placed>> pages(1);
-    double x = 0, rowTop = 0, rowHeight = 0;
-    for (Placed& p : placed) {
-        p.name = static_cast<int>(&p - placed.data());
-        // The part takes its own width or its caption's, whichever is wider, so captions never meet.
-        const double across = std::max(width(p), captionWidth(p.name, net.parts[p.part].make));
-        if (x > 0 && x + across > area.width) x = 0, rowTop += rowHeight + gap + captionBand, rowHeight = 0;
-        if (rowTop > 0 && rowTop + height(p) > area.height) pages.emplace_back(), x = rowTop = rowHeight = 0;
-        p.x = margin + x, p.y = margin + headingBand + captionBand + rowTop;
-        x += across + gap, rowHeight = std::max(rowHeight, height(p));
-        pages.back().push_back(p);
+    std::vector<ShelfSpot> spots = packShelves(boxes, area.width, area.height, gap, captionBand);
+    std::vector<std::vector<Placed>> pages;
+    for (size_t p = 0; p < spots.size(); ++p) {
+        pages.resize(std::max(pages.size(), static_cast<size_t>(spots[p].page + 1)));
+        double x = margin + spots[p].x, y = margin + headingBand + captionBand + spots[p].y;
+        pages[spots[p].page].push_back({static_cast<int>(p), 0, spots[p].turned, x, y, partBox(net.parts[p])});
+    }
+    int name = 0;
+    for (std::vector<Placed>& page : pages) {
+        std::stable_sort(page.begin(), page.end(),
+                         [](const Placed& a, const Placed& b) { return a.y < b.y || (a.y == b.y && a.x < b.x); });
+        for (Placed& at : page) at.name = name++;
     }
     return pages;
 }
