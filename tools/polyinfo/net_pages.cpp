@@ -76,21 +76,6 @@ FlatBox partBox(const PaperPart& part) {
     return box;
 }
 
-// The edge length at which the net, left whole, fills the page; the default span's if smaller,
-// or if the net does not stay whole.
-double chosenEdge(const SolidMesh& solid, const UniformPoly& poly, const Frame& area) {
-    double spanEdge = defaultSpan / 2 / circumradius(poly) * poly.edgeLength;
-    bool fits = false;
-    PaperLimits open;
-    open.tabDepth = deepestTab * 20 / spanEdge;
-    PaperNet trial = unfoldAt(solid, poly, 20, open, &fits);
-    if (!fits || trial.parts.size() != 1) return spanEdge;
-    FlatBox box = partBox(trial.parts[0]);
-    double w = box.width() + 2 * open.tabDepth, h = box.height() + 2 * open.tabDepth;
-    double grow = std::max(std::min(area.width / w, area.height / h), std::min(area.width / h, area.height / w));
-    return std::min(spanEdge, 20 * grow * 0.999);
-}
-
 std::string partName(int index) {
     std::string name;
     for (int n = index + 1; n > 0; n = (n - 1) / 26) name.insert(name.begin(), static_cast<char>('A' + (n - 1) % 26));
@@ -106,6 +91,51 @@ std::string partCaption(int name, int make) {
 
 // A caption's width on paper: at most this many millimetres a character at captionSize.
 double captionWidth(int name, int make) { return 0.62 * captionSize * partCaption(name, make).size(); }
+
+bool boxFits(double width, double height, const Frame& area) {
+    return (width <= area.width && height <= area.height) || (height <= area.width && width <= area.height);
+}
+
+// Parts printed once each for copies alike (star models' spikes) grown from the default span's
+// edge until they fill one page, up to a model of twice that span; trial is the net at 20 mm
+// (its tabs grown with it: the real ones keep their depth, so the parts come out a little smaller).
+double fillingEdge(const PaperNet& trial, double spanEdge, const Frame& area) {
+    if (std::none_of(trial.parts.begin(), trial.parts.end(), [](const PaperPart& p) { return p.make > 1; }))
+        return spanEdge;
+    auto onOnePage = [&](double grow) {
+        std::vector<ShelfBox> boxes;
+        for (const PaperPart& part : trial.parts) {
+            FlatBox box = partBox(part);
+            boxes.push_back({grow * box.width(), grow * box.height(),
+                             captionWidth(static_cast<int>(trial.parts.size()), part.make)});
+        }
+        for (const ShelfBox& box : boxes)
+            if (!boxFits(box.width, box.height, area)) return false;
+        std::vector<ShelfSpot> spots = packShelves(boxes, area.width, area.height, gap, captionBand);
+        return std::all_of(spots.begin(), spots.end(), [](const ShelfSpot& s) { return s.page == 0; });
+    };
+    double low = spanEdge / 20, high = 2 * low;
+    if (onOnePage(high)) return 20 * high;
+    if (!onOnePage(low)) return spanEdge;
+    for (int step = 0; step < 30; ++step) (onOnePage((low + high) / 2) ? low : high) = (low + high) / 2;
+    return 20 * low * 0.98;
+}
+
+// The edge length at which the net, left whole, fills the page; the default span's if smaller;
+// where parts are printed once for copies alike, the edge at which they fill one page.
+double chosenEdge(const SolidMesh& solid, const UniformPoly& poly, const Frame& area) {
+    double spanEdge = defaultSpan / 2 / circumradius(poly) * poly.edgeLength;
+    bool fits = false;
+    PaperLimits open;
+    open.tabDepth = deepestTab * 20 / spanEdge;
+    PaperNet trial = unfoldAt(solid, poly, 20, open, &fits);
+    if (!fits) return spanEdge;
+    if (trial.parts.size() != 1 || trial.parts[0].make > 1) return fillingEdge(trial, spanEdge, area);
+    FlatBox box = partBox(trial.parts[0]);
+    double w = box.width() + 2 * open.tabDepth, h = box.height() + 2 * open.tabDepth;
+    double grow = std::max(std::min(area.width / w, area.height / h), std::min(area.width / h, area.height / w));
+    return std::min(spanEdge, 20 * grow * 0.999);
+}
 
 // Where a part goes: its box's corner on the page, turned a quarter or not.
 struct Placed {
