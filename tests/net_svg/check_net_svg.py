@@ -1,21 +1,22 @@
-"""Reads back the paper-model pages `polyinfo DIR --net-svg all OUT --tabs` writes, for every
-model, with Python's own XML parser, and checks what a builder relies on: every mark of a part on
-the page inside the margins and no two parts' boxes meeting; no tab overlapping paper or another
-tab; every tab's base a fold line of its side; sides with one number of equal length, exactly two
-of them where the parts are made once, each seam's copies glued in pairs otherwise, lettered 'a'
-and 'b' where more than two sides share a number (or all bare, glued by half tabs), every side
-carrying its number; a key on every page; the paper's area (each part times its copies) equal to
-the solid's surface area (the README's solid table; for convex models also the sum of the regular
-faces). Every fold's kind (mountain or valley) is judged against the solid (`polyinfo --obj N
---solid`): the two paper triangles beside it are matched in shape to two triangles of the solid
-that meet along an edge, which must turn the same way. Convex models are folded back: every face of the net is carried onto a face of the
-model (from `polyinfo --off`) through its folds, each model face met once, and the two sides of
-every number land on one edge of the model. Every number stands on its part's paper. Then the PDF
-(page count, true size, one file per model for `all`) and refusals. The pages are read on A4 at
-the edge chosen for the page, on Letter at 55 mm and on A4 at 60 mm, where the widest faces are
-cut into pieces over several parts (those models are not folded back), and two models at sizes
-whose triangles are halved to fit the page: a fold beside halved triangles is judged by the solid
-triangles they are pieces of, its stretch of the solid's edge between two halvings.
+"""Reads back the paper-model pages `polyinfo DIR --net-svg all OUT --tabs` writes, for every model,
+with Python's own XML parser, and checks what a builder relies on: every mark of a part on the page
+inside the margins and no two parts' boxes meeting; no tab overlapping paper or another tab; every
+tab's base a fold line of its side; sides with one number of equal length, exactly two of them
+where the parts are made once, each seam's copies glued in pairs otherwise, lettered 'a' and 'b'
+where more than two sides share a number (or all bare, glued by half tabs), every side carrying its
+number, no two numbers over each other; a key on every page; the paper's area (each part times its
+copies) equal to the solid's surface area (the README's solid table; for convex models also the sum
+of the regular faces). Every fold's kind (mountain or valley) is judged against the solid
+(`polyinfo --obj N --solid`): the two paper triangles beside it are matched in shape to two
+triangles of the solid that meet along an edge, which must turn the same way. Convex models are
+folded back: every face of the net is carried onto a face of the model (from `polyinfo --off`)
+through its folds, each model face met once, and the two sides of every number land on one edge of
+the model. Every number stands on its part's paper. Then the PDF (page count, true size, one file
+per model for `all`) and refusals. The pages are read on A4 at the edge chosen for the page, on
+Letter at 55 mm and on A4 at 60 mm, where the widest faces are cut into pieces over several parts
+(those models are not folded back), and two models at sizes whose triangles are halved to fit the
+page: a fold beside halved triangles is judged by the solid triangles they are pieces of, its
+stretch of the solid's edge between two halvings.
 
 usage: check_net_svg.py POLYINFO DATA_DIR CATALOGUE_TSV README
 """
@@ -112,6 +113,7 @@ def check_page(page, paper, errors, what):
                 errors.append(f"{what}: parts {a} and {b} meet")
     check_tabs_free(page, errors, what)
     check_numbers_on_paper(page, errors, what)
+    check_labels_apart(page, errors, what)
 
 
 def check_tabs_free(page, errors, what):
@@ -238,6 +240,29 @@ def check_numbers_on_paper(page, errors, what):
         inside((float(t.get("x")), float(t.get("y"))), tri) for tri in papers.get(t.get("data-part"), []))]
     if off:
         errors.append(f"{what}: {len(off)} numbers off the paper, e.g. {off[:5]}")
+
+
+def label_box(t):
+    """A number's text on the page, from its baseline's middle: digits about 0.55 of the height
+    wide, 0.7 of it tall (a little less, to spare the font's own spacing)."""
+    x, y, size = float(t.get("x")), float(t.get("y")), float(t.get("font-size"))
+    turn = re.match(r"rotate\(([-\d.]+)", t.get("transform") or "rotate(0")
+    angle = math.radians(float(turn.group(1)))
+    d, up = (math.cos(angle), math.sin(angle)), (math.sin(angle), -math.cos(angle))
+    half = 0.5 * 0.5 * size * len("".join(t.itertext()))
+    return [(x + a * half * d[0] + h * size * up[0], y + a * half * d[1] + h * size * up[1])
+            for a, h in ((-1, 0), (1, 0), (1, 0.65), (-1, 0.65))]
+
+
+def check_labels_apart(page, errors, what):
+    """No two numbers of a part written over each other."""
+    labels = [(t.get("data-part"), label_box(t)) for t in page.texts if t.get("class") == "label"]
+    boxes = [box(b) for _, b in labels]
+    meeting = sum(1 for i in range(len(labels)) for j in range(i + 1, len(labels))
+                  if labels[i][0] == labels[j][0] and boxes_meet(boxes[i], boxes[j])
+                  and overlap(labels[i][1], labels[j][1], slack=0.05))
+    if meeting:
+        errors.append(f"{what}: {meeting} pairs of numbers written over each other")
 
 
 def check_label_tabs(label, group, tabs, errors, what):

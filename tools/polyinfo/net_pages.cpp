@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "label_spots.h"
 #include "model/paper_net.h"
 #include "model/paper_surface.h"
 #include "model/rotation_group.h"
@@ -168,19 +169,18 @@ std::string numberText(int label) {
     return turnsReadable && turnsDifferent ? text + "." : text;
 }
 
-void addLabel(const Placed& at, const PaperCut& cut, std::vector<PageMark>* marks) {
-    Flat2 a = toPage(at, cut.a), b = toPage(at, cut.b);
-    double length = flatDistance(a, b), size = std::clamp(0.3 * length, 0.8, 3.0);
+void addLabel(const Placed& at, const PaperCut& cut, std::vector<std::vector<Flat2>>* taken,
+              std::vector<PageMark>* marks) {
+    Flat2 a = toPage(at, cut.a), b = toPage(at, cut.b), centre = toPage(at, cut.inner);
     // The paper lies on the left of a-b, on the page as on the part (the page only turns the y
-    // axis round to run down). The number runs along a-b just inside the paper, its letters
+    // axis round to run down): the number runs along a-b inside the side's triangle, its letters
     // upright towards the paper.
-    // It stands towards the centre of the side's triangle, so on paper however thin that is.
-    Flat2 middle = {(a.x + b.x) / 2, (a.y + b.y) / 2}, centre = toPage(at, cut.inner);
-    double reach = flatDistance(middle, centre), t = std::min(0.35 * size, 0.8 * reach) / reach;
-    Flat2 spot = {middle.x + t * (centre.x - middle.x), middle.y + t * (centre.y - middle.y)};
+    Flat2 apex = {3 * centre.x - a.x - b.x, 3 * centre.y - a.y - b.y};
     std::string text = numberText(cut.label);
     if (cut.letter) text += cut.letter;
-    PageMark mark{MarkKind::Label, {spot}, text, size, pageAngle(a, b)};
+    double size = std::clamp(0.3 * flatDistance(a, b), 0.8, 3.0);
+    LabelSpot spot = placeLabel(a, b, apex, static_cast<int>(text.size()), size, taken);
+    PageMark mark{MarkKind::Label, {spot.at}, text, spot.size, pageAngle(a, b)};
     mark.label = cut.label;
     mark.letter = cut.letter;
     marks->push_back(mark);
@@ -198,6 +198,7 @@ void drawPart(const PaperNet& net, const Placed& at, NetPage* page) {
     for (const PaperTab& tab : part.tabs) add(MarkKind::Tab, tab.outline, tab.label, -1);
     for (const PaperFold& fold : part.folds)
         add(fold.kind == FoldKind::Mountain ? MarkKind::Mountain : MarkKind::Valley, {fold.a, fold.b}, 0, -1);
+    std::vector<std::vector<Flat2>> taken;  // the numbers' boxes
     for (const PaperCut& cut : part.cuts) {
         Flat2 middle = {(cut.a.x + cut.b.x) / 2, (cut.a.y + cut.b.y) / 2};
         if (cut.tabTo - cut.tabFrom == 0.5) {  // a half tab: its half a fold, the other half cut
@@ -210,7 +211,7 @@ void drawPart(const PaperNet& net, const Placed& at, NetPage* page) {
             add(cut.tabTo == 1 ? MarkKind::TabFold : MarkKind::Cut, {cut.a, cut.b}, cut.label, -1);
             page->marks.back().letter = cut.letter;
         }
-        addLabel(at, cut, &page->marks);
+        addLabel(at, cut, &taken, &page->marks);
         page->marks.back().part = at.name, page->marks.back().make = part.make;
     }
     PageMark mark{MarkKind::Caption, {{at.x, at.y - 1.2}}, partCaption(at.name, part.make), captionSize};

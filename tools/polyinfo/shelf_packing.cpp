@@ -5,7 +5,7 @@
 
 namespace {
 
-const double slack = 1e-9;
+const double shelfSlack = 1e-9;
 
 struct Shelf {
     double y, height, x;  // x: where the next box goes
@@ -18,8 +18,8 @@ struct Sheet {
 
 // Lying flat where it fits so: shelves stay low and take more boxes.
 bool lieTurned(const ShelfBox& box, double width, double height) {
-    bool plain = box.width <= width + slack && box.height <= height + slack;
-    bool turned = box.height <= width + slack && box.width <= height + slack;
+    bool plain = box.width <= width + shelfSlack && box.height <= height + shelfSlack;
+    bool turned = box.height <= width + shelfSlack && box.width <= height + shelfSlack;
     if (plain && turned) return box.width < box.height;
     return !plain;
 }
@@ -28,11 +28,11 @@ bool lieTurned(const ShelfBox& box, double width, double height) {
 bool placeOnSheet(Sheet* sheet, double across, double tall, double width, double height, double gap, double band,
                   ShelfSpot* spot) {
     for (Shelf& shelf : sheet->shelves)
-        if (tall <= shelf.height + slack && shelf.x + across <= width + slack) {
+        if (tall <= shelf.height + shelfSlack && shelf.x + across <= width + shelfSlack) {
             spot->x = shelf.x, spot->y = shelf.y, shelf.x += across + gap;
             return true;
         }
-    if (sheet->next + tall > height + slack) return false;
+    if (sheet->next + tall > height + shelfSlack) return false;
     sheet->shelves.push_back({sheet->next, tall, across + gap});
     spot->x = 0, spot->y = sheet->next;
     sheet->next += tall + gap + band;
@@ -45,7 +45,7 @@ bool placeEitherWay(Sheet* sheet, const ShelfBox& box, double width, double heig
     bool flat = lieTurned(box, width, height);
     for (bool turned : {flat, !flat}) {
         double across = turned ? box.height : box.width, tall = turned ? box.width : box.height;
-        if (across > width + slack || tall > height + slack) continue;
+        if (across > width + shelfSlack || tall > height + shelfSlack) continue;
         if (placeOnSheet(sheet, std::max(across, box.least), tall, width, height, gap, band, spot)) {
             spot->turned = turned;
             return true;
