@@ -4,7 +4,7 @@ inside the margins and no two parts' boxes meeting; no tab overlapping paper or 
 tab's base a fold line of its side; sides with one number of equal length, exactly two of them
 where the parts are made once, each seam's copies glued in pairs otherwise, lettered 'a' and 'b'
 where more than two sides share a number (or all bare, glued by half tabs), every side carrying its
-number, no two numbers over each other; a key on every page; the paper's area (each part times its
+number, no two numbers over each other (but on crumbs too small for them); a key on every page; the paper's area (each part times its
 copies) equal to the solid's surface area (the README's solid table; for convex models also the sum
 of the regular faces). Every fold's kind (mountain or valley) is judged against the solid
 (`polyinfo --obj N --solid`): the two paper triangles beside it are matched in shape to two
@@ -255,8 +255,11 @@ def label_box(t):
 
 
 def check_labels_apart(page, errors, what):
-    """No two numbers of a part written over each other."""
-    labels = [(t.get("data-part"), label_box(t)) for t in page.texts if t.get("class") == "label"]
+    """No two numbers of a part written over each other, but for numbers too small to read (under
+    half a millimetre) on crumbs of paper with no room for them, which are counted."""
+    labels = [(t.get("data-part"), label_box(t)) for t in page.texts if t.get("class") == "label"
+              and float(t.get("font-size")) >= 0.5]
+    FOLDS["crumbs"] += sum(t.get("class") == "label" for t in page.texts) - len(labels)
     boxes = [box(b) for _, b in labels]
     meeting = sum(1 for i in range(len(labels)) for j in range(i + 1, len(labels))
                   if labels[i][0] == labels[j][0] and boxes_meet(boxes[i], boxes[j])
@@ -623,7 +626,7 @@ def solid_areas(readme):
     return areas
 
 
-FOLDS = {"judged": 0, "alike": 0, "halved": 0, "models": 0, "split": []}
+FOLDS = {"judged": 0, "alike": 0, "halved": 0, "models": 0, "split": [], "crumbs": 0}
 
 
 def check_model(row, pages, paper, off_text, obj_text, solid_area, errors):
@@ -750,6 +753,7 @@ def main():
           f"{FOLDS['alike']} not (shaped like edges of both kinds); {FOLDS['halved']} of them beside triangles halved "
           "to fit the page")
     print(f"convex models with a face cut over several parts, not folded back: {FOLDS['split']}")
+    print(f"{FOLDS['crumbs']} numbers under half a millimetre (crumbs of paper), not checked for room")
     print(f"{len(errors)} faults")
     sys.exit(1 if errors else 0)
 

@@ -244,7 +244,12 @@ void addKey(NetPage* page) {
         page->marks.push_back({MarkKind::Key, {{x + 10, y}}, sample.name, 3});
         x += 14 + 1.9 * std::string(sample.name).size();
     }
-    page->marks.push_back({MarkKind::Key, {{x, y}}, "same number joins; 7a joins 7b", 3});
+    // How numbered sides pair up, on a line of its own above the samples.
+    page->marks.push_back({MarkKind::Key,
+                           {{margin, y - 4.2}},
+                           "same number: glue together (7a to a 7b; on parts made several times, a bare number "
+                           "shared by more sides to its like on another copy)",
+                           2.2});
 }
 
 // Parts in shelves over as few pages as they take, named A, B, ... down each page.
