@@ -30,14 +30,25 @@ std::vector<Flat2> textBox(Flat2 at, Flat2 d, Flat2 n, double width, double size
     return box;
 }
 
+FlatBox boundsOf(const std::vector<Flat2>& points) {
+    FlatBox box;
+    for (const Flat2& p : points) box.add(p);
+    return box;
+}
+
 // Clear of the numbers placed; wholly inside the triangle, or where that cannot be, standing on it.
 bool clear(const std::vector<Flat2>& box, Flat2 at, Flat2 a, Flat2 b, Flat2 apex, bool whole,
            const std::vector<std::vector<Flat2>>& taken) {
     if (!insideTriangle(at, a, b, apex, labelSlack)) return false;
     for (const Flat2& p : box)
         if (whole && !insideTriangle(p, a, b, apex, -labelSlack)) return false;
-    for (const std::vector<Flat2>& other : taken)
-        if (convexOverlap(box, other, 0)) return false;
+    FlatBox bounds = boundsOf(box);
+    for (const std::vector<Flat2>& other : taken) {
+        FlatBox near = boundsOf(other);
+        bool apart = near.left >= bounds.right || bounds.left >= near.right || near.bottom >= bounds.top ||
+                     bounds.bottom >= near.top;
+        if (!apart && convexOverlap(box, other, 0)) return false;
+    }
     return true;
 }
 

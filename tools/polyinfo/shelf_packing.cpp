@@ -6,6 +6,7 @@
 namespace {
 
 const double shelfSlack = 1e-9;
+const size_t recentSheets = 64;
 
 struct Shelf {
     double y, height, x;  // x: where the next box goes
@@ -69,7 +70,10 @@ std::vector<ShelfSpot> packShelves(const std::vector<ShelfBox>& boxes, double wi
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return tall[a] > tall[b]; });
     std::vector<Sheet> sheets;
     for (size_t b : order) {
-        size_t s = 0;
+        // (only the last pages opened are tried: earlier ones are nearly full, and a net of
+        // thousands of pages is packed in linear time; trying all of them saves 5% of the pages
+        // at 999 mm for two and a half times the time)
+        size_t s = sheets.size() > recentSheets ? sheets.size() - recentSheets : 0;
         while (s < sheets.size() && !placeEitherWay(&sheets[s], boxes[b], width, height, gap, band, &spots[b])) ++s;
         if (s == sheets.size()) {
             sheets.emplace_back();

@@ -1,6 +1,6 @@
 #pragma once
-// Boxes packed onto pages in shelves: the tallest first, each into the first shelf of any page
-// with room for it, a new shelf or a new page only when none has.
+// Boxes packed onto pages in shelves: the tallest first, each into the first shelf with room for
+// it on any of the last pages opened, a new shelf or a new page only when none has.
 #include <vector>
 
 struct ShelfBox {
