@@ -1,19 +1,22 @@
-"""Reads back the paper-model pages `polyinfo DIR --net-svg all OUT --tabs` writes, for every
-model, with Python's own XML parser, and checks what a builder relies on: every mark of a part on
-the page inside the margins and no two parts' boxes meeting; no tab overlapping paper or another
-tab; every tab's base a fold line of its side; sides with one number of equal length, exactly two
-of them where the parts are made once, each seam's copies glued in pairs otherwise, lettered 'a'
-and 'b' where more than two sides share a number (or all bare, glued by half tabs), every side
-carrying its number; a key on every page; the paper's area (each part times its copies) equal to
-the solid's surface area (the README's solid table; for convex models also the sum of the regular
-faces). Every fold's kind (mountain or valley) is judged against the solid (`polyinfo --obj N
---solid`): the two paper triangles beside it are matched in shape to two triangles of the solid
-that meet along an edge, which must turn the same way. Convex models are folded back: every face of the net is carried onto a face of the
-model (from `polyinfo --off`) through its folds, each model face met once, and the two sides of
-every number land on one edge of the model. Every number stands on its part's paper. Then the PDF
-(page count, true size, one file per model for `all`) and refusals. The pages are read on A4 at
-the edge chosen for the page, on Letter at 55 mm and on A4 at 60 mm, where the widest faces are
-cut into pieces over several parts (those models are not folded back).
+"""Reads back the paper-model pages `polyinfo DIR --net-svg all OUT --tabs` writes, for every model,
+with Python's own XML parser, and checks what a builder relies on: every mark of a part on the page
+inside the margins and no two parts' boxes meeting; no tab overlapping paper or another tab; every
+tab's base a fold line of its side; sides with one number of equal length, exactly two of them
+where the parts are made once, each seam's copies glued in pairs otherwise, lettered 'a' and 'b'
+where more than two sides share a number (or all bare, glued by half tabs), every side carrying its
+number, no two numbers over each other (but on crumbs too small for them); a key on every page; the paper's area (each part times its
+copies) equal to the solid's surface area (the README's solid table; for convex models also the sum
+of the regular faces). Every fold's kind (mountain or valley) is judged against the solid
+(`polyinfo --obj N --solid`): the two paper triangles beside it are matched in shape to two
+triangles of the solid that meet along an edge, which must turn the same way. Convex models are
+folded back: every face of the net is carried onto a face of the model (from `polyinfo --off`)
+through its folds, each model face met once, and the two sides of every number land on one edge of
+the model. Every number stands on its part's paper. Then the PDF (page count, true size, one file
+per model for `all`) and refusals. The pages are read on A4 at the edge chosen for the page, on
+Letter at 55 mm and on A4 at 60 mm, where the widest faces are cut into pieces over several parts
+(those models are not folded back), and two models at sizes whose triangles are halved to fit the
+page: a fold beside halved triangles is judged by the solid triangles they are pieces of, its
+stretch of the solid's edge between two halvings.
 
 usage: check_net_svg.py POLYINFO DATA_DIR CATALOGUE_TSV README
 """
@@ -110,6 +113,7 @@ def check_page(page, paper, errors, what):
                 errors.append(f"{what}: parts {a} and {b} meet")
     check_tabs_free(page, errors, what)
     check_numbers_on_paper(page, errors, what)
+    check_labels_apart(page, errors, what)
 
 
 def check_tabs_free(page, errors, what):
@@ -236,6 +240,32 @@ def check_numbers_on_paper(page, errors, what):
         inside((float(t.get("x")), float(t.get("y"))), tri) for tri in papers.get(t.get("data-part"), []))]
     if off:
         errors.append(f"{what}: {len(off)} numbers off the paper, e.g. {off[:5]}")
+
+
+def label_box(t):
+    """A number's text on the page, from its baseline's middle: digits about 0.55 of the height
+    wide, 0.7 of it tall (a little less, to spare the font's own spacing)."""
+    x, y, size = float(t.get("x")), float(t.get("y")), float(t.get("font-size"))
+    turn = re.match(r"rotate\(([-\d.]+)", t.get("transform") or "rotate(0")
+    angle = math.radians(float(turn.group(1)))
+    d, up = (math.cos(angle), math.sin(angle)), (math.sin(angle), -math.cos(angle))
+    half = 0.5 * 0.5 * size * len("".join(t.itertext()))
+    return [(x + a * half * d[0] + h * size * up[0], y + a * half * d[1] + h * size * up[1])
+            for a, h in ((-1, 0), (1, 0), (1, 0.65), (-1, 0.65))]
+
+
+def check_labels_apart(page, errors, what):
+    """No two numbers of a part written over each other, but for numbers too small to read (under
+    half a millimetre) on crumbs of paper with no room for them, which are counted."""
+    labels = [(t.get("data-part"), label_box(t)) for t in page.texts if t.get("class") == "label"
+              and float(t.get("font-size")) >= 0.5]
+    FOLDS["crumbs"] += sum(t.get("class") == "label" for t in page.texts) - len(labels)
+    boxes = [box(b) for _, b in labels]
+    meeting = sum(1 for i in range(len(labels)) for j in range(i + 1, len(labels))
+                  if labels[i][0] == labels[j][0] and boxes_meet(boxes[i], boxes[j])
+                  and overlap(labels[i][1], labels[j][1], slack=0.05))
+    if meeting:
+        errors.append(f"{what}: {meeting} pairs of numbers written over each other")
 
 
 def check_label_tabs(label, group, tabs, errors, what):
@@ -482,11 +512,58 @@ def solid_fold_kinds(obj_text, scale):
 def add_fold_kind(kinds, verts, p, q, r1, r2, scale):
     normal = cross(sub(verts[q], verts[p]), sub(verts[r1], verts[p]))
     rise = dot(normal, sub(verts[r2], verts[p])) / math.sqrt(dot(normal, normal))
-    if abs(rise) < 1e-6 * scale:
+    kind = "flat" if abs(rise) < 1e-6 * scale else "mountain" if rise < 0 else "valley"
+    hinge = [math.dist(verts[p], verts[q])] + [in_hinge_frame(verts[p], verts[q], verts[r]) for r in (r1, r2)]
+    kinds.setdefault("hinges", []).append((hinge, kind))
+    if kind == "flat":
         return
-    kind = "mountain" if rise < 0 else "valley"
     for key in pair_keys(verts[p], verts[q], verts[r1], verts[r2], math.dist):
         kinds.setdefault(round(key[0], 1), []).append((key, kind))
+
+
+def in_hinge_frame(p, q, r):
+    """Corner r seen from p, along p-q and away from it (its distance from the line)."""
+    along = dot(sub(r, p), sub(q, p)) / math.dist(p, q)
+    return along, math.sqrt(max(0.0, math.dist(p, r) ** 2 - along ** 2))
+
+
+STEPS = 1024  # halvings of a solid triangle the reader follows: its corners' shares in 1024ths
+
+
+def on_step(mm, length):
+    """Whether a distance along a side of this length is a whole number of its 1024ths."""
+    step = length / STEPS
+    return abs(mm - round(mm / step) * step) < TOL
+
+
+def piece_of(corner, length, apex):
+    """Whether a paper corner (in the hinge's frame) lies in the solid triangle of the hinge
+    (0, 0), (length, 0), apex, at a corner left by halving: its shares of the corners in 1024ths."""
+    v = corner[1] / apex[1]
+    along = corner[0] - v * apex[0]
+    return on_step(v * apex[1], apex[1]) and -TOL < along and along + v * length < length + TOL and on_step(along, length)
+
+
+def halved_fold_kinds(a, b, c1, c2, hinges):
+    """The kinds of the solid's edges that a fold beside halved triangles lies on: the fold a
+    stretch of the edge between two of its halvings, each paper triangle beside it a piece of
+    the solid triangle on its side (its far corner at a corner left by halving the triangle)."""
+    fold = math.dist(a, b)
+    seen = [in_hinge_frame(a, b, c) for c in (c1, c2)]
+    found = set()
+    for (length, apex1, apex2), kind in hinges:
+        if length < fold - TOL or not on_step(fold, length):
+            continue
+        for flip in (False, True):  # the fold read from either end
+            near = [((fold - x) if flip else x, y) for x, y in seen]
+            for first, second in ((near[0], near[1]), (near[1], near[0])):
+                # the fold starts where both corners land on the triangles' steps
+                for k in range(int((length - fold) / (length / STEPS) + 1e-6) + 1):
+                    s = k * length / STEPS
+                    if piece_of((first[0] + s, first[1]), length, apex1) and piece_of((second[0] + s, second[1]), length, apex2):
+                        found.add(kind)
+                        break
+    return found
 
 
 def check_fold_kinds(pages, obj_text, scale, errors, what):
@@ -513,6 +590,11 @@ def check_fold_kinds(pages, obj_text, scale, errors, what):
             found = {kind for length in (round(key[0], 1) + d for d in (-0.1, 0, 0.1))
                      for other, kind in kinds.get(round(length, 1), [])
                      if all(abs(x - y) < 2 * TOL for x, y in zip(key, other))}
+            if not found:  # triangles halved to fit the page
+                found = halved_fold_kinds(a, b, apexes[0], apexes[1], kinds.get("hinges", []))
+                FOLDS["halved"] += bool(found)
+            if found == {"flat"}:  # halves of one plane: either way
+                continue
             if len(found) == 1:
                 judged += 1
                 wrong += line.get("class") not in found
@@ -544,7 +626,7 @@ def solid_areas(readme):
     return areas
 
 
-FOLDS = {"judged": 0, "alike": 0, "models": 0, "split": []}
+FOLDS = {"judged": 0, "alike": 0, "halved": 0, "models": 0, "split": [], "crumbs": 0}
 
 
 def check_model(row, pages, paper, off_text, obj_text, solid_area, errors):
@@ -621,6 +703,23 @@ def check_refusals(polyinfo, data_dir, errors):
             errors.append(f"{args}: status {r.returncode}, {len(r.stdout)} bytes out, message {r.stderr[:100]!r}")
 
 
+def check_halved(polyinfo, data_dir, rows, offs, objs, areas, errors):
+    """Sizes whose triangles are larger than the page, halved until they fit: the cube, and the
+    small stellated dodecahedron (mountain and valley folds beside the halves)."""
+    for number, paper, edge in (("6", "A4", "400"), ("34", "Letter", "900")):
+        halved = FOLDS["halved"]
+        with tempfile.TemporaryDirectory() as out:
+            for n in range(1, 1000):
+                r = run(polyinfo, data_dir, "--net-svg", number, "--tabs", "--paper", paper, "--edge-mm", edge, "--page", str(n))
+                if r.returncode:
+                    break
+                with open(os.path.join(out, f"pol{int(number):03d}-p{n}.svg"), "wb") as f:
+                    f.write(r.stdout)
+            check_model(rows[number], read_pages(out, number), paper, offs[number], objs[number], areas[int(number)], errors)
+        if FOLDS["halved"] == halved:
+            errors.append(f"model {number} at {edge} mm ({paper}): no fold beside halved triangles judged")
+
+
 def main():
     polyinfo, data_dir, table, readme = sys.argv[1:5]
     with open(table, newline="") as f:
@@ -644,14 +743,17 @@ def main():
                 count = check_model(row, pages, paper, offs[row["number"]], objs[row["number"]], areas[int(row["number"])], errors)
                 if row["number"] == "6" and paper == "A4" and not extra:
                     cube_pages = count
+    check_halved(polyinfo, data_dir, {row["number"]: row for row in rows}, offs, objs, areas, errors)
     check_pdf(polyinfo, data_dir, cube_pages, errors)
     check_pdf_catalogue(polyinfo, data_dir, rows, errors)
     check_refusals(polyinfo, data_dir, errors)
     for e in errors[:60]:
         print(e)
     print(f"{FOLDS['judged']} folds on {FOLDS['models']} model pages judged against the solid's edges, "
-          f"{FOLDS['alike']} not (shaped like edges of both kinds)")
+          f"{FOLDS['alike']} not (shaped like edges of both kinds); {FOLDS['halved']} of them beside triangles halved "
+          "to fit the page")
     print(f"convex models with a face cut over several parts, not folded back: {FOLDS['split']}")
+    print(f"{FOLDS['crumbs']} numbers under half a millimetre (crumbs of paper), not checked for room")
     print(f"{len(errors)} faults")
     sys.exit(1 if errors else 0)
 

@@ -4,11 +4,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "label_spots.h"
 #include "model/paper_net.h"
 #include "model/paper_surface.h"
 #include "model/rotation_group.h"
 #include "model/solid_surface.h"
 #include "model/uniform_poly.h"
+#include "shelf_packing.h"
 
 const PaperSize paperSizes[2] = {{"A4", 210, 297}, {"Letter", 215.9, 279.4}};
 
@@ -75,21 +77,6 @@ FlatBox partBox(const PaperPart& part) {
     return box;
 }
 
-// The edge length at which the net, left whole, fills the page; the default span's if smaller,
-// or if the net does not stay whole.
-double chosenEdge(const SolidMesh& solid, const UniformPoly& poly, const Frame& area) {
-    double spanEdge = defaultSpan / 2 / circumradius(poly) * poly.edgeLength;
-    bool fits = false;
-    PaperLimits open;
-    open.tabDepth = deepestTab * 20 / spanEdge;
-    PaperNet trial = unfoldAt(solid, poly, 20, open, &fits);
-    if (!fits || trial.parts.size() != 1) return spanEdge;
-    FlatBox box = partBox(trial.parts[0]);
-    double w = box.width() + 2 * open.tabDepth, h = box.height() + 2 * open.tabDepth;
-    double grow = std::max(std::min(area.width / w, area.height / h), std::min(area.width / h, area.height / w));
-    return std::min(spanEdge, 20 * grow * 0.999);
-}
-
 std::string partName(int index) {
     std::string name;
     for (int n = index + 1; n > 0; n = (n - 1) / 26) name.insert(name.begin(), static_cast<char>('A' + (n - 1) % 26));
@@ -105,6 +92,51 @@ std::string partCaption(int name, int make) {
 
 // A caption's width on paper: at most this many millimetres a character at captionSize.
 double captionWidth(int name, int make) { return 0.62 * captionSize * partCaption(name, make).size(); }
+
+bool boxFits(double width, double height, const Frame& area) {
+    return (width <= area.width && height <= area.height) || (height <= area.width && width <= area.height);
+}
+
+// Parts printed once each for copies alike (star models' spikes) grown from the default span's
+// edge until they fill one page, up to a model of twice that span; trial is the net at 20 mm
+// (its tabs grown with it: the real ones keep their depth, so the parts come out a little smaller).
+double fillingEdge(const PaperNet& trial, double spanEdge, const Frame& area) {
+    if (std::none_of(trial.parts.begin(), trial.parts.end(), [](const PaperPart& p) { return p.make > 1; }))
+        return spanEdge;
+    auto onOnePage = [&](double grow) {
+        std::vector<ShelfBox> boxes;
+        for (const PaperPart& part : trial.parts) {
+            FlatBox box = partBox(part);
+            boxes.push_back({grow * box.width(), grow * box.height(),
+                             captionWidth(static_cast<int>(trial.parts.size()), part.make)});
+        }
+        for (const ShelfBox& box : boxes)
+            if (!boxFits(box.width, box.height, area)) return false;
+        std::vector<ShelfSpot> spots = packShelves(boxes, area.width, area.height, gap, captionBand);
+        return std::all_of(spots.begin(), spots.end(), [](const ShelfSpot& s) { return s.page == 0; });
+    };
+    double low = spanEdge / 20, high = 2 * low;
+    if (onOnePage(high)) return 20 * high;
+    if (!onOnePage(low)) return spanEdge;
+    for (int step = 0; step < 30; ++step) (onOnePage((low + high) / 2) ? low : high) = (low + high) / 2;
+    return 20 * low * 0.98;
+}
+
+// The edge length at which the net, left whole, fills the page; the default span's if smaller;
+// where parts are printed once for copies alike, the edge at which they fill one page.
+double chosenEdge(const SolidMesh& solid, const UniformPoly& poly, const Frame& area) {
+    double spanEdge = defaultSpan / 2 / circumradius(poly) * poly.edgeLength;
+    bool fits = false;
+    PaperLimits open;
+    open.tabDepth = deepestTab * 20 / spanEdge;
+    PaperNet trial = unfoldAt(solid, poly, 20, open, &fits);
+    if (!fits) return spanEdge;
+    if (trial.parts.size() != 1 || trial.parts[0].make > 1) return fillingEdge(trial, spanEdge, area);
+    FlatBox box = partBox(trial.parts[0]);
+    double w = box.width() + 2 * open.tabDepth, h = box.height() + 2 * open.tabDepth;
+    double grow = std::max(std::min(area.width / w, area.height / h), std::min(area.width / h, area.height / w));
+    return std::min(spanEdge, 20 * grow * 0.999);
+}
 
 // Where a part goes: its box's corner on the page, turned a quarter or not.
 struct Placed {
@@ -137,19 +169,18 @@ std::string numberText(int label) {
     return turnsReadable && turnsDifferent ? text + "." : text;
 }
 
-void addLabel(const Placed& at, const PaperCut& cut, std::vector<PageMark>* marks) {
-    Flat2 a = toPage(at, cut.a), b = toPage(at, cut.b);
-    double length = flatDistance(a, b), size = std::clamp(0.3 * length, 0.8, 3.0);
+void addLabel(const Placed& at, const PaperCut& cut, std::vector<std::vector<Flat2>>* taken,
+              std::vector<PageMark>* marks) {
+    Flat2 a = toPage(at, cut.a), b = toPage(at, cut.b), centre = toPage(at, cut.inner);
     // The paper lies on the left of a-b, on the page as on the part (the page only turns the y
-    // axis round to run down). The number runs along a-b just inside the paper, its letters
+    // axis round to run down): the number runs along a-b inside the side's triangle, its letters
     // upright towards the paper.
-    // It stands towards the centre of the side's triangle, so on paper however thin that is.
-    Flat2 middle = {(a.x + b.x) / 2, (a.y + b.y) / 2}, centre = toPage(at, cut.inner);
-    double reach = flatDistance(middle, centre), t = std::min(0.35 * size, 0.8 * reach) / reach;
-    Flat2 spot = {middle.x + t * (centre.x - middle.x), middle.y + t * (centre.y - middle.y)};
+    Flat2 apex = {3 * centre.x - a.x - b.x, 3 * centre.y - a.y - b.y};
     std::string text = numberText(cut.label);
     if (cut.letter) text += cut.letter;
-    PageMark mark{MarkKind::Label, {spot}, text, size, pageAngle(a, b)};
+    double size = std::clamp(0.3 * flatDistance(a, b), 0.8, 3.0);
+    LabelSpot spot = placeLabel(a, b, apex, static_cast<int>(text.size()), size, taken);
+    PageMark mark{MarkKind::Label, {spot.at}, text, spot.size, pageAngle(a, b)};
     mark.label = cut.label;
     mark.letter = cut.letter;
     marks->push_back(mark);
@@ -167,6 +198,7 @@ void drawPart(const PaperNet& net, const Placed& at, NetPage* page) {
     for (const PaperTab& tab : part.tabs) add(MarkKind::Tab, tab.outline, tab.label, -1);
     for (const PaperFold& fold : part.folds)
         add(fold.kind == FoldKind::Mountain ? MarkKind::Mountain : MarkKind::Valley, {fold.a, fold.b}, 0, -1);
+    std::vector<std::vector<Flat2>> taken;  // the numbers' boxes
     for (const PaperCut& cut : part.cuts) {
         Flat2 middle = {(cut.a.x + cut.b.x) / 2, (cut.a.y + cut.b.y) / 2};
         if (cut.tabTo - cut.tabFrom == 0.5) {  // a half tab: its half a fold, the other half cut
@@ -179,7 +211,7 @@ void drawPart(const PaperNet& net, const Placed& at, NetPage* page) {
             add(cut.tabTo == 1 ? MarkKind::TabFold : MarkKind::Cut, {cut.a, cut.b}, cut.label, -1);
             page->marks.back().letter = cut.letter;
         }
-        addLabel(at, cut, &page->marks);
+        addLabel(at, cut, &taken, &page->marks);
         page->marks.back().part = at.name, page->marks.back().make = part.make;
     }
     PageMark mark{MarkKind::Caption, {{at.x, at.y - 1.2}}, partCaption(at.name, part.make), captionSize};
@@ -212,32 +244,34 @@ void addKey(NetPage* page) {
         page->marks.push_back({MarkKind::Key, {{x + 10, y}}, sample.name, 3});
         x += 14 + 1.9 * std::string(sample.name).size();
     }
-    page->marks.push_back({MarkKind::Key, {{x, y}}, "same number joins; 7a joins 7b", 3});
+    // How numbered sides pair up, on a line of its own above the samples.
+    page->marks.push_back({MarkKind::Key,
+                           {{margin, y - 4.2}},
+                           "same number: glue together (7a to a 7b; on parts made several times, a bare number "
+                           "shared by more sides to its like on another copy)",
+                           2.2});
 }
 
-// Rows of parts, tallest first, a new page when the next row does not fit.
+// Parts in shelves over as few pages as they take, named A, B, ... down each page.
 std::vector<std::vector<Placed>> packParts(const PaperNet& net, const Frame& area) {
-    std::vector<Placed> placed;
-    for (size_t p = 0; p < net.parts.size(); ++p) {
-        FlatBox box = partBox(net.parts[p]);
-        bool turned = box.width() > area.width + 1e-9 || box.height() > area.height + 1e-9;
-        placed.push_back({static_cast<int>(p), 0, turned, 0, 0, box});
+    std::vector<ShelfBox> boxes;
+    const int longestName = static_cast<int>(net.parts.size()) - 1;
+    for (const PaperPart& part : net.parts) {
+        FlatBox box = partBox(part);
+        boxes.push_back({box.width(), box.height(), captionWidth(longestName, part.make)});
     }
-    auto height = [](const Placed& p) { return p.turned ? p.box.width() : p.box.height(); };
-    auto width = [](const Placed& p) { return p.turned ? p.box.height() : p.box.width(); };
-    std::stable_sort(placed.begin(), placed.end(),
-                     [&](const Placed& a, const Placed& b) { return height(a) > height(b); });
-    std::vector<std::vector<Placed>> pages(1);
-    double x = 0, rowTop = 0, rowHeight = 0;
-    for (Placed& p : placed) {
-        p.name = static_cast<int>(&p - placed.data());
-        // The part takes its own width or its caption's, whichever is wider, so captions never meet.
-        const double across = std::max(width(p), captionWidth(p.name, net.parts[p.part].make));
-        if (x > 0 && x + across > area.width) x = 0, rowTop += rowHeight + gap + captionBand, rowHeight = 0;
-        if (rowTop > 0 && rowTop + height(p) > area.height) pages.emplace_back(), x = rowTop = rowHeight = 0;
-        p.x = margin + x, p.y = margin + headingBand + captionBand + rowTop;
-        x += across + gap, rowHeight = std::max(rowHeight, height(p));
-        pages.back().push_back(p);
+    std::vector<ShelfSpot> spots = packShelves(boxes, area.width, area.height, gap, captionBand);
+    std::vector<std::vector<Placed>> pages;
+    for (size_t p = 0; p < spots.size(); ++p) {
+        pages.resize(std::max(pages.size(), static_cast<size_t>(spots[p].page + 1)));
+        double x = margin + spots[p].x, y = margin + headingBand + captionBand + spots[p].y;
+        pages[spots[p].page].push_back({static_cast<int>(p), 0, spots[p].turned, x, y, partBox(net.parts[p])});
+    }
+    int name = 0;
+    for (std::vector<Placed>& page : pages) {
+        std::stable_sort(page.begin(), page.end(),
+                         [](const Placed& a, const Placed& b) { return a.y < b.y || (a.y == b.y && a.x < b.x); });
+        for (Placed& at : page) at.name = name++;
     }
     return pages;
 }
