@@ -11,6 +11,7 @@
 set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 . "$root/scripts/xvfb.sh"
+. "$root/tools/bench_frames/bench-workspace.sh"
 build=${ZV_BUILD_DIR:-$root/build}
 span=60
 warm=3
@@ -25,18 +26,7 @@ done
 viewer=$build/zorvane
 [ -x "$viewer" ] || { echo "bench-pacing.sh: no $viewer (run scripts/build.sh)" >&2; exit 2; }
 
-work=$(mktemp -d /tmp/zorvane-pacing-XXXXXX)
-program_pid=
-cleanup() {
-  [ -n "$program_pid" ] && kill -9 "$program_pid" 2>/dev/null
-  stop_xvfb
-  rm -rf "$work"
-}
-trap cleanup EXIT
-for dir in "$root"/data/*/; do cp -r "$dir" "$work/"; done
-build_frame_counter "$work/frame_counter.so" || { echo "bench-pacing.sh: frame counter build" >&2; exit 1; }
-start_xvfb || { echo "bench-pacing.sh: no virtual display" >&2; exit 1; }
-export LIBGL_ALWAYS_SOFTWARE=1
+bench_workspace pacing
 
 printf "%-10s %10s %8s %8s %8s %8s %8s\n" scene intervals "p99 ms" "max ms" ">20 ms" ">25 ms" ">34 ms"
 for scene in "$@"; do

@@ -28,6 +28,7 @@
 set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 . "$root/scripts/xvfb.sh"
+. "$root/tools/bench_frames/bench-workspace.sh"
 build=${ZV_BUILD_DIR:-$root/build}
 rounds=3
 warm=2
@@ -61,21 +62,8 @@ if [ ! -x "$peer" ]; then
   peer=
 fi
 
-work=$(mktemp -d /tmp/zorvane-bench-XXXXXX)
-program_pid=
-cleanup() {
-  [ -n "$program_pid" ] && kill -9 "$program_pid" 2>/dev/null
-  stop_xvfb
-  rm -rf "$work"
-}
-trap cleanup EXIT
+bench_workspace bench
 fail() { echo "bench-peer.sh: $*" >&2; exit 1; }
-
-for dir in "$root"/data/*/; do cp -r "$dir" "$work/"; done
-build_frame_counter "$work/frame_counter.so" || fail "frame counter build"
-
-start_xvfb || fail "no virtual display"
-export LIBGL_ALWAYS_SOFTWARE=1
 ticks=$(getconf CLK_TCK)
 
 # The cases: a name and the command line, run from the scratch copy of data/.
