@@ -53,24 +53,29 @@ wait_for() {
   fi
 }
 
-# run_tests DIR [CTEST OPTIONS...]
+# run_tests DIR JOBS [CTEST OPTIONS...]
 run_tests() {
-  local dir=$1
-  shift
-  (cd "$dir" && ctest -j2 --output-on-failure --no-tests=error "$@")
+  local dir=$1 jobs=$2
+  shift 2
+  (cd "$dir" && ctest -j"$jobs" --output-on-failure --no-tests=error "$@")
 }
+
+# step TITLE: a heading, with the seconds the run has taken so far.
+step() { echo "== $1 (at ${SECONDS} s)"; }
 
 plain=${ZV_BUILD_DIR:-$root/build}
 sanitized=$root/build-asan
+step "The plain build"
 ZV_BUILD_DIR=$plain bash "$root/scripts/build.sh"
 if [ "${ZV_SANITIZED:-1}" = 0 ]; then
-  run_tests "$plain"
+  run_tests "$plain" 2
   exit 0
 fi
 
 in_background sanitized_build env ZV_BUILD_DIR="$sanitized" bash "$root/scripts/build.sh" -DZV_SANITIZE=ON
-run_tests "$plain"
-echo "== The build with AddressSanitizer and UndefinedBehaviorSanitizer"
+step "The tests of the plain build"
+run_tests "$plain" 2
+step "The build with AddressSanitizer and UndefinedBehaviorSanitizer"
 wait_for sanitized_build
 
 in_background fuzz_build bash "$root/tools/fuzz/run-fuzzers.sh" --build
@@ -79,13 +84,16 @@ in_background fuzz_build bash "$root/tools/fuzz/run-fuzzers.sh" --build
 # finding ends the run with an error.
 export ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1:halt_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-echo "== The same tests but the long ones, with AddressSanitizer and UndefinedBehaviorSanitizer"
-run_tests "$sanitized" -LE long
-echo "== Building the fuzz targets"
+# Three at a time: the sanitized program's end-to-end tests spend much of their time waiting
+# for its frames, and two left the processors idle a third of the round.
+step "The same tests but the long ones, with AddressSanitizer and UndefinedBehaviorSanitizer"
+run_tests "$sanitized" 3 -LE long
+step "Building the fuzz targets"
 wait_for fuzz_build
 
 in_background fuzzing bash "$root/tools/fuzz/run-fuzzers.sh" --time 10
-echo "== Soak: random keys, clicks and resizes in every scene, 30 s"
+step "Soak: random keys, clicks and resizes in every scene, 30 s"
 bash "$root/tools/soak/soak.sh" --binary "$sanitized/zorvane" --duration 30
-echo "== Fuzzing: the data-file reader, the TGA reader and the command line, 10 s each"
+step "Fuzzing: the data-file reader, the TGA reader and the command line, 10 s each"
 wait_for fuzzing
+step "Done"

@@ -495,30 +495,53 @@ def solid_fold_kinds(obj_text, scale):
     """By the length of the hinge (0.1 mm bins): the shapes of every two triangles of the solid
     that meet along an edge out of one plane, at print size, each with its kind of fold: mountain
     where the second triangle's far corner lies behind the first one's plane, seen from outside."""
+    hinges, shapes = unit_fold_shapes(obj_text)
+    kinds = {"hinges": [([scale * length] + [(scale * x, scale * y) for x, y in apexes], kind)
+                        for (length, *apexes), kind in hinges]}
+    for key, kind in shapes:
+        key = tuple(scale * x for x in key)
+        kinds.setdefault(round(key[0], 1), []).append((key, kind))
+    return kinds
+
+
+UNIT_SHAPES = {}  # by the solid's OBJ text: its hinges and fold shapes at unit size
+
+
+def unit_fold_shapes(obj_text):
+    """The solid's hinges (length, far corners in the hinge's frame) and the shapes of the two
+    triangles beside each fold (pair_keys), each with its kind, at the solid's own size. A
+    symmetric solid has few distinct shapes: each is kept once, read once per solid."""
+    if obj_text in UNIT_SHAPES:
+        return UNIT_SHAPES[obj_text]
     verts, tris = read_obj_triangles(obj_text)
-    verts = [tuple(scale * x for x in v) for v in verts]
     by_side = {}
     for t in tris:
         for k in range(3):
             by_side.setdefault((t[k], t[(k + 1) % 3]), []).append(t[(k + 2) % 3])
-    kinds = {}
+    hinges, shapes = {}, {}
     for (p, q), apexes in by_side.items():
         # where parts of the solid touch along an edge, every pairing across it
         for r1, r2 in ((r1, r2) for r1 in apexes for r2 in by_side.get((q, p), [])):
-            add_fold_kind(kinds, verts, p, q, r1, r2, scale)
-    return kinds
+            add_fold_kind(hinges, shapes, verts, p, q, r1, r2)
+    UNIT_SHAPES[obj_text] = list(hinges.values()), list(shapes.values())
+    return UNIT_SHAPES[obj_text]
 
 
-def add_fold_kind(kinds, verts, p, q, r1, r2, scale):
+def same_shape(values):
+    """A key under which shapes equal to far below the checks' tolerance fall together."""
+    return tuple(round(v, 9) for v in values)
+
+
+def add_fold_kind(hinges, shapes, verts, p, q, r1, r2):
     normal = cross(sub(verts[q], verts[p]), sub(verts[r1], verts[p]))
     rise = dot(normal, sub(verts[r2], verts[p])) / math.sqrt(dot(normal, normal))
-    kind = "flat" if abs(rise) < 1e-6 * scale else "mountain" if rise < 0 else "valley"
+    kind = "flat" if abs(rise) < 1e-6 else "mountain" if rise < 0 else "valley"
     hinge = [math.dist(verts[p], verts[q])] + [in_hinge_frame(verts[p], verts[q], verts[r]) for r in (r1, r2)]
-    kinds.setdefault("hinges", []).append((hinge, kind))
+    hinges.setdefault((same_shape([hinge[0], *hinge[1], *hinge[2]]), kind), (hinge, kind))
     if kind == "flat":
         return
     for key in pair_keys(verts[p], verts[q], verts[r1], verts[r2], math.dist):
-        kinds.setdefault(round(key[0], 1), []).append((key, kind))
+        shapes.setdefault((same_shape(key), kind), (key, kind))
 
 
 def in_hinge_frame(p, q, r):
@@ -720,6 +743,19 @@ def check_halved(polyinfo, data_dir, rows, offs, objs, areas, errors):
             errors.append(f"model {number} at {edge} mm ({paper}): no fold beside halved triangles judged")
 
 
+def every_model(polyinfo, data_dir, rows, extension, errors, option, *extra):
+    """One file of every model by number, written by one run of polyinfo."""
+    with tempfile.TemporaryDirectory() as out:
+        r = run(polyinfo, data_dir, option, "all", out, *extra)
+        if r.returncode:
+            errors.append(f"{option} all: status {r.returncode}: {r.stderr[-300:]!r}")
+        files = {}
+        for row in rows:
+            path = os.path.join(out, f"pol{int(row['number']):03d}.{extension}")
+            files[row["number"]] = open(path).read() if os.path.exists(path) else ""
+        return files
+
+
 def main():
     polyinfo, data_dir, table, readme = sys.argv[1:5]
     with open(table, newline="") as f:
@@ -727,8 +763,8 @@ def main():
     assert len(rows) == 109, len(rows)
     areas = solid_areas(readme)
     errors = []
-    offs = {row["number"]: run(polyinfo, data_dir, "--off", row["number"]).stdout.decode() for row in rows}
-    objs = {row["number"]: run(polyinfo, data_dir, "--obj", row["number"], "--solid").stdout.decode() for row in rows}
+    offs = every_model(polyinfo, data_dir, rows, "off", errors, "--off")
+    objs = every_model(polyinfo, data_dir, rows, "obj", errors, "--obj", "--solid")
     cube_pages = 0
     for paper, extra in (("A4", []), ("Letter", ["--edge-mm", "55"]), ("A4", ["--edge-mm", "60"])):
         with tempfile.TemporaryDirectory() as out:
