@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "model/cycle_area.h"
 
@@ -47,19 +48,29 @@ bool lineOf(const FacePlane& face, const FacePlane& other, Line2* line) {
     return true;
 }
 
-// The two parts of a convex cell on either side of a line; false when the line misses it.
-bool splitCell(const std::vector<Point2>& cell, const Line2& line, std::vector<Point2>* below,
-               std::vector<Point2>* above) {
-    std::vector<double> s;
+// How far a point lies from the line, on the line within the tolerance.
+double sideOf(const Line2& line, const Point2& p) {
+    double d = line.side(p);
+    return std::fabs(d) < onLine ? 0 : d;
+}
+
+// Whether the line has corners of the cell on both sides. Most lines miss most cells, so this is
+// asked before anything is built.
+bool lineCrosses(const std::vector<Point2>& cell, const Line2& line) {
     bool anyBelow = false, anyAbove = false;
     for (const Point2& p : cell) {
-        double d = line.side(p);
-        if (std::fabs(d) < onLine) d = 0;
-        s.push_back(d);
+        double d = sideOf(line, p);
         anyBelow = anyBelow || d < 0;
         anyAbove = anyAbove || d > 0;
     }
-    if (!anyBelow || !anyAbove) return false;
+    return anyBelow && anyAbove;
+}
+
+// The two parts of a convex cell on either side of a line that crosses it.
+void splitCell(const std::vector<Point2>& cell, const Line2& line, std::vector<Point2>* below,
+               std::vector<Point2>* above) {
+    std::vector<double> s;
+    for (const Point2& p : cell) s.push_back(sideOf(line, p));
     for (size_t i = 0; i < cell.size(); ++i) {
         size_t j = (i + 1) % cell.size();
         if (s[i] <= 0) below->push_back(cell[i]);
@@ -71,16 +82,16 @@ bool splitCell(const std::vector<Point2>& cell, const Line2& line, std::vector<P
             above->push_back(cut);
         }
     }
-    return true;
 }
 
 void cutAll(std::vector<std::vector<Point2>>& cells, const Line2& line) {
     size_t count = cells.size();
     for (size_t i = 0; i < count; ++i) {
+        if (!lineCrosses(cells[i], line)) continue;
         std::vector<Point2> below, above;
-        if (!splitCell(cells[i], line, &below, &above)) continue;
-        cells[i] = below;
-        cells.push_back(above);
+        splitCell(cells[i], line, &below, &above);
+        cells[i] = std::move(below);
+        cells.push_back(std::move(above));
     }
 }
 

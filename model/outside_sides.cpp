@@ -4,7 +4,6 @@
 // the regions of space the faces bound, and the region that holds a ray to infinity is outside.
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 #include <utility>
 
 #include "model/disjoint_sets.h"
@@ -34,8 +33,13 @@ using EdgeKey = long long;
 
 EdgeKey edgeKey(int a, int b) { return static_cast<long long>(std::min(a, b)) << 32 | std::max(a, b); }
 
-void addLeaf(std::unordered_map<EdgeKey, std::vector<Leaf>>& leaves, const SolidPiece& piece, int index, size_t j,
-             const FacePlane& plane, const std::vector<Vector3>& points) {
+// A piece leaving an edge, found under the edge's key.
+struct EdgeLeaf {
+    EdgeKey edge;
+    Leaf leaf;
+};
+
+EdgeLeaf leafOf(const SolidPiece& piece, int index, size_t j, const FacePlane& plane, const std::vector<Vector3>& points) {
     int a = piece.corners[j], b = piece.corners[(j + 1) % piece.corners.size()];
     Vector3 axis, along, inward, turn, e2;
     unit_dir(&points[std::min(a, b)], &points[std::max(a, b)], &axis);
@@ -45,14 +49,29 @@ void addLeaf(std::unordered_map<EdgeKey, std::vector<Leaf>>& leaves, const Solid
     cross_vec(&axis, &e1, &e2);
     cross_vec(&axis, &inward, &turn);
     double angle = std::atan2(dot_vec(&inward, &e2), dot_vec(&inward, &e1));
-    leaves[edgeKey(a, b)].push_back(Leaf{angle, index, dot_vec(&turn, &plane.normal) > 0});
+    return EdgeLeaf{edgeKey(a, b), Leaf{angle, index, dot_vec(&turn, &plane.normal) > 0}};
 }
 
-void joinAround(std::vector<Leaf>& around, DisjointSets& sides) {
-    std::sort(around.begin(), around.end(), [](const Leaf& p, const Leaf& q) { return p.angle < q.angle; });
-    for (size_t i = 0; i < around.size(); ++i) {
-        const Leaf& from = around[i];
-        const Leaf& to = around[(i + 1) % around.size()];
+// Every piece leaving every edge, gathered by edge and, round each edge, in the order of their
+// directions (pieces leaving in one direction in the order of the pieces).
+std::vector<EdgeLeaf> leavesByEdge(const std::vector<SolidPiece>& pieces, const std::vector<FacePlane>& planes,
+                                   const std::vector<Vector3>& points) {
+    std::vector<EdgeLeaf> leaves;
+    for (size_t p = 0; p < pieces.size(); ++p)
+        for (size_t j = 0; j < pieces[p].corners.size(); ++j)
+            leaves.push_back(leafOf(pieces[p], static_cast<int>(p), j, planes[pieces[p].plane], points));
+    std::stable_sort(leaves.begin(), leaves.end(), [](const EdgeLeaf& p, const EdgeLeaf& q) {
+        return p.edge < q.edge || (p.edge == q.edge && p.leaf.angle < q.leaf.angle);
+    });
+    return leaves;
+}
+
+// The leaves from first to last are one edge's, in the order of their directions.
+void joinAround(const EdgeLeaf* first, const EdgeLeaf* last, DisjointSets& sides) {
+    size_t count = last - first;
+    for (size_t i = 0; i < count; ++i) {
+        const Leaf& from = first[i].leaf;
+        const Leaf& to = first[(i + 1) % count].leaf;
         sides.join(sideOf(from.piece, from.frontFacesGrowth), sideOf(to.piece, !to.frontFacesGrowth));
     }
 }
@@ -108,15 +127,13 @@ int outsideSide(const std::vector<SolidPiece>& pieces, const std::vector<FacePla
 
 std::vector<int> outsideSides(const std::vector<SolidPiece>& pieces, const std::vector<FacePlane>& planes,
                               const std::vector<Vector3>& points, int* unmatched) {
-    std::unordered_map<EdgeKey, std::vector<Leaf>> leaves;
-    for (size_t p = 0; p < pieces.size(); ++p)
-        for (size_t j = 0; j < pieces[p].corners.size(); ++j)
-            addLeaf(leaves, pieces[p], static_cast<int>(p), j, planes[pieces[p].plane], points);
+    std::vector<EdgeLeaf> leaves = leavesByEdge(pieces, planes, points);
     DisjointSets sides(2 * pieces.size());
     *unmatched = 0;
-    for (auto& edge : leaves) {
-        if (edge.second.size() < 2) ++*unmatched;
-        joinAround(edge.second, sides);
+    for (size_t begin = 0, end = 0; begin < leaves.size(); begin = end) {
+        while (end < leaves.size() && leaves[end].edge == leaves[begin].edge) ++end;
+        if (end - begin < 2) ++*unmatched;
+        joinAround(&leaves[begin], &leaves[end], sides);
     }
     std::vector<int> result(pieces.size(), 0);
     int outside = outsideSide(pieces, planes, points);

@@ -41,11 +41,17 @@ int PointWeld::index(const Vector3& p) {
             for (long long k = lo[2]; k <= hi[2]; ++k) {
                 auto found = buckets.find(keyOf(i, j, k));
                 if (found == buckets.end()) continue;
-                for (int q : found->second)
+                for (int q = found->second.first; q >= 0; q = next[q])
                     if (vec_dist2(&all[q], &p) <= tolerance * tolerance) return q;
             }
     all.push_back(p);
+    next.push_back(-1);
     int added = static_cast<int>(all.size()) - 1;
-    buckets[keyOf(std::llround(p.x / step), std::llround(p.y / step), std::llround(p.z / step))].push_back(added);
+    long long key = keyOf(std::llround(p.x / step), std::llround(p.y / step), std::llround(p.z / step));
+    auto [chain, fresh] = buckets.try_emplace(key, Chain{added, added});
+    if (!fresh) {
+        next[chain->second.last] = added;
+        chain->second.last = added;
+    }
     return added;
 }

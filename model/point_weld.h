@@ -16,5 +16,11 @@ private:
     long long keyOf(long long i, long long j, long long k) const;
     double tolerance;
     std::vector<Vector3> all;
-    std::unordered_map<long long, std::vector<int>> buckets;
+    // Each bucket's points as a chain, first added first: the bucket's first and last point, and
+    // after each point the next one of its bucket (-1 at the end).
+    struct Chain {
+        int first, last;
+    };
+    std::unordered_map<long long, Chain> buckets;
+    std::vector<int> next;
 };
