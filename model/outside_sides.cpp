@@ -39,7 +39,8 @@ struct EdgeLeaf {
     Leaf leaf;
 };
 
-EdgeLeaf leafOf(const SolidPiece& piece, int index, size_t j, const FacePlane& plane, const std::vector<Vector3>& points) {
+EdgeLeaf leafOf(const SolidPiece& piece, int index, size_t j, const FacePlane& plane,
+                const std::vector<Vector3>& points) {
     int a = piece.corners[j], b = piece.corners[(j + 1) % piece.corners.size()];
     Vector3 axis, along, inward, turn, e2;
     unit_dir(&points[std::min(a, b)], &points[std::max(a, b)], &axis);
