@@ -11,9 +11,15 @@
 # time the main thread spent in it (the renderer's threads not counted); "total" is the main
 # thread's processor time up to the first frame. Without arguments the
 # viewer opens as the frame benchmark runs it: 800x600, model 75.
+#
+# Each run of the viewer is followed by a run of the empty GLUT program (empty_frame), and the
+# preloaded frame counter takes the processor time each had used at its first buffer swap (every
+# thread, and the main thread alone); the ratios viewer / empty are taken within each run and
+# printed as the median with the smallest and largest.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 . "$root/scripts/xvfb.sh"
+. "$root/tools/bench_frames/bench-workspace.sh"
 build=${ZV_BUILD_DIR:-$root/build}
 runs=7
 if [ "${1:-}" = --runs ]; then
@@ -22,29 +28,37 @@ if [ "${1:-}" = --runs ]; then
 fi
 [ $# -gt 0 ] || set -- -s -w --size 800x600 --model 75
 viewer=$build/zorvane
-[ -x "$viewer" ] || { echo "bench-startup.sh: no $viewer (run scripts/build.sh)" >&2; exit 2; }
+empty=$build/tools/bench_frames/empty_frame
+for program in "$viewer" "$empty"; do
+  [ -x "$program" ] || { echo "bench-startup.sh: no $program (run scripts/build.sh)" >&2; exit 2; }
+done
+bench_workspace startup
 
-work=$(mktemp -d /tmp/zorvane-startup-XXXXXX)
-cleanup() {
-  stop_xvfb
-  rm -rf "$work"
-}
-trap cleanup EXIT
-for dir in "$root"/data/*/; do cp -r "$dir" "$work/"; done
-start_xvfb || { echo "bench-startup.sh: no virtual display" >&2; exit 1; }
-export LIBGL_ALWAYS_SOFTWARE=1
-
-# Each run writes "start-up <step> <ms>" lines after its first frame and is then ended.
-for ((run = 1; run <= runs; ++run)); do
-  (cd "$work" && ZV_STARTUP_TIMES=1 exec "$viewer" "$@" 2>"$work/run$run.txt" >/dev/null </dev/null) &
-  pid=$!
-  for _ in $(seq 200); do
-    grep -q '^start-up first-frame' "$work/run$run.txt" 2>/dev/null && break
+# Runs a program from the scratch folder with the frame counter until its first swap has been
+# noted in $work/cpu-$1.txt ("process_ns main_thread_ns") and its standard error, in
+# $work/err-$1.txt, holds a line matching $2 (when not empty), then ends it.
+first_frame() {
+  local name=$1 wanted=$2
+  shift 2
+  (cd "$work" && ZV_FIRST_FRAME_CPU_FILE="$work/cpu-$name.txt" LD_PRELOAD="$work/frame_counter.so" \
+    exec "$@" 2>"$work/err-$name.txt" >/dev/null </dev/null) &
+  program_pid=$!
+  for _ in $(seq 400); do
+    [ -s "$work/cpu-$name.txt" ] && { [ -z "$wanted" ] || grep -q "$wanted" "$work/err-$name.txt"; } && break
     sleep 0.05
   done
-  kill -9 $pid 2>/dev/null
-  wait $pid 2>/dev/null
-  grep -q '^start-up first-frame' "$work/run$run.txt" || { echo "bench-startup.sh: run $run showed no frame" >&2; exit 1; }
+  kill -9 $program_pid 2>/dev/null
+  wait $program_pid 2>/dev/null
+  program_pid=
+  [ -s "$work/cpu-$name.txt" ] || { echo "bench-startup.sh: $name showed no frame" >&2; exit 1; }
+}
+
+# Each viewer run writes "start-up <step> <ms> <main cpu ms>" lines after its first frame.
+for ((run = 1; run <= runs; ++run)); do
+  ZV_STARTUP_TIMES=1 first_frame "viewer$run" '^start-up first-frame' "$viewer" "$@"
+  grep '^start-up' "$work/err-viewer$run.txt" >"$work/run$run.txt"
+  grep -q '^start-up first-frame' "$work/run$run.txt" || { echo "bench-startup.sh: run $run wrote no times" >&2; exit 1; }
+  first_frame "empty$run" '' "$empty"
 done
 
 # One row per step: its name, then per run the ms the step took, the ms at its end and the
@@ -64,3 +78,21 @@ while IFS='|' read -r step took ends cpu; do
   [ "$step" = total ] && { printf "%-14s %10s %10s %10s\n" "$step" "" "" "$(median <<<"$cpu")"; continue; }
   printf "%-14s %10s %10s %10s\n" "$step" "$(median <<<"$took")" "$(median <<<"$ends")" "$(median <<<"$cpu")"
 done <"$work/steps.txt"
+
+# The first frame's processor time, viewer against the empty program, run by run.
+for ((run = 1; run <= runs; ++run)); do
+  echo "$(cat "$work/cpu-viewer$run.txt") $(cat "$work/cpu-empty$run.txt")"
+done >"$work/first.txt"
+# Column c of first.txt in ms, or with d > 0 the ratio of columns c / d taken within each run:
+# "median [smallest-largest]", the ratio's median followed by an x.
+spread() { awk -v c="$1" -v d="$2" '{ print d ? $c / $d : $c / 1e6 }' "$work/first.txt" | sort -g |
+  awk -v x="$([ "$2" = 0 ] || echo x)" '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+    printf "%.2f%s [%.2f-%.2f]", m, x, v[1], v[NR] }'; }
+echo
+echo "processor time up to the first swap, ms: median [smallest-largest] over $runs runs"
+echo "  viewer, every thread:              $(spread 1 0)"
+echo "  empty program, every thread:       $(spread 3 0)"
+echo "  viewer / empty, every thread:      $(spread 1 3)  (goal 1.3x or less)"
+echo "  viewer, main thread:               $(spread 2 0)"
+echo "  empty program, main thread:        $(spread 4 0)"
+echo "  viewer / empty, main thread:       $(spread 2 4)"
