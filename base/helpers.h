@@ -6,6 +6,15 @@
 int randomInt();
 void seedRandom(unsigned seed);
 
+// Where the random sequence stands: a set-up that is put off until later draws from its own
+// seed between saveRandom and restoreRandom, and the sequence goes on as if it had not run.
+struct RandomState {
+    unsigned ring[32];
+    unsigned next;
+};
+RandomState saveRandom();
+void restoreRandom(const RandomState& state);
+
 // a + randomInt() * (1/32767) * (b - a): both ends possible.
 float randomIn(float a, float b);
 double randomIn(double a, double b);

@@ -53,3 +53,18 @@ Generator& generator() {
 int randomInt() { return static_cast<int>(generator().step() & 0x7fff); }
 
 void seedRandom(unsigned seed) { generator().reseed(seed); }
+
+static_assert(sizeof(unsigned) == sizeof(uint32_t), "the saved ring holds 32-bit values");
+static_assert(sizeof(RandomState::ring) / sizeof(unsigned) == ringSize, "the saved ring is the whole ring");
+
+RandomState saveRandom() {
+    RandomState state;
+    for (int i = 0; i < ringSize; ++i) state.ring[i] = generator().ring[i];
+    state.next = generator().next;
+    return state;
+}
+
+void restoreRandom(const RandomState& state) {
+    for (int i = 0; i < ringSize; ++i) generator().ring[i] = state.ring[i];
+    generator().next = state.next;
+}

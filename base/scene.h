@@ -21,4 +21,7 @@ public:
     virtual void leave() = 0;
     // Its state for the tests, as lines after the shell's "scene N NAME".
     virtual void describe(std::ostream& out) const = 0;
+    // Called before each of the calls above that the shell makes to the active scene: a scene
+    // that puts off part of its set-up until it is first shown does it here.
+    virtual void prepare() {}
 };

@@ -141,5 +141,9 @@ void UniformPoly::genNet() {
         child->hingeVert1 = aFirst ? ends[1] : ends[0];
         child->hingeVert2 = aFirst ? ends[0] : ends[1];
     }
-    netExtent = flatNetExtent(*this);
+}
+
+double UniformPoly::netExtent() const {
+    if (knownNetExtent < 0) knownNetExtent = flatNetExtent(*this);
+    return knownNetExtent;
 }

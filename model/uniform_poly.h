@@ -30,7 +30,9 @@ public:
 
     int polyNumber = 0;
     NetNode* netRoot = nullptr;
-    double netExtent = 0;  // the flat net's farthest point from the centre
+    // The flat net's farthest point from the centre, worked out when first asked for (only the
+    // net style's scale needs it).
+    double netExtent() const;
     std::string name;
     std::string path;  // the file it was read from
     int numFaces = 0;
@@ -126,4 +128,6 @@ private:
     void genTruncationNormals();
 
     bool neighbours(int a, int b) const;
+
+    mutable double knownNetExtent = -1;  // below 0 until netExtent() has worked it out
 };

@@ -6,6 +6,6 @@
 
 double netDrawScale(const UniformPoly* model, double amount) {
     double flat = 0.34;
-    if (model->netExtent * flat > netFitRadius) flat = netFitRadius / model->netExtent;
+    if (model->netExtent() * flat > netFitRadius) flat = netFitRadius / model->netExtent();
     return 1 - (1 - flat) * amount;
 }

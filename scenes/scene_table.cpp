@@ -13,11 +13,16 @@ constexpr SceneEntry entryOf(const char* name, const char* word, const char* rep
             [](AppState* app, PolyCatalogue* catalogue) -> Scene* { return new S(app, catalogue); }};
 }
 
+// The solar bodies are made when the scene is first shown: start-up does not wait for them.
+Scene* createSolarSystem(AppState* app, PolyCatalogue* catalogue) {
+    return new SolarSystem(app, catalogue, SolarSystem::SetUp::WhenShown);
+}
+
 }  // namespace
 
 const SceneEntry sceneTable[] = {
     entryOf<PolyBalls>("PolyBalls", "polyballs", "Poly Balls   : "),
-    entryOf<SolarSystem>("SolarSystem", "solar", "Solar System : "),
+    {"SolarSystem", "solar", "Solar System : ", createSolarSystem},
     entryOf<PolyGrid>("PolyGrid", "grid", "             : "),
     entryOf<PolyPaint>("PolyPaint", "paint", "             : "),
 };

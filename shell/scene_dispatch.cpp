@@ -15,10 +15,13 @@ namespace {
 
 std::vector<Scene*> sceneObjects;  // one per table entry, once created
 
-// The active scene, or null for a number outside the table or a scene not yet built.
+// The active scene, prepared for a call, or null for a number outside the table or a scene not
+// yet built.
 Scene* activeSceneObject() {
     if (activeScene < 0 || activeScene >= static_cast<int>(sceneObjects.size())) return nullptr;
-    return sceneObjects[activeScene];
+    Scene* scene = sceneObjects[activeScene];
+    scene->prepare();
+    return scene;
 }
 
 void withActiveScene(void (Scene::*callback)()) {
@@ -58,7 +61,7 @@ void sceneTimer() { withActiveScene(&Scene::timer); }
 void sceneLeave() { withActiveScene(&Scene::leave); }
 
 void sceneDescribe(std::ostream& out) {
-    const Scene* scene = activeSceneObject();
+    Scene* scene = activeSceneObject();
     if (!scene) return;
     out << "scene " << activeScene << ' ' << sceneTable[activeScene].name << '\n';
     scene->describe(out);

@@ -68,7 +68,7 @@ void layOut() {
         for (auto& entry : atlas.pictures) entry.second.placed = false;
         return;
     }
-    glGenTextures(1, &atlas.texture);
+    atlas.texture = atlasTextureName;
     glBindTexture(GL_TEXTURE_2D, atlas.texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);

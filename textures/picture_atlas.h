@@ -24,6 +24,13 @@ void keepForAtlas(int id, const char* name, const TgaPair& pair);
 // the picture is not in the atlas or its files can no longer be read.
 bool atlasSpot(int id, AtlasSpot& spot);
 
-// Binds the atlas texture (after atlasSpot has placed something in it). Its texture name is
-// taken when the layout is fixed, after loadFaceTextures has reserved the pictures' names.
+// The texture names 1 to pictureNameCount belong to the pictures (their ids); the atlas takes the
+// name above them. Nothing else in the program makes textures, so the names are not reserved
+// with glGenTextures, which made a texture object for each of them at start-up (5 ms of
+// processor time): a name's object is made when it is first bound.
+constexpr int pictureNameCount = 1000;
+constexpr unsigned atlasTextureName = pictureNameCount + 1;
+
+// Binds the atlas texture (after atlasSpot has placed something in it). Its texture name is the
+// one above the pictures' names (texture_loader.h), taken when the layout is fixed.
 void bindAtlas();

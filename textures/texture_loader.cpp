@@ -6,15 +6,15 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "base/report_log.h"
 #include "textures/picture_atlas.h"
+#include "textures/tga/glyph_widths.h"
 #include "textures/tga/picture_loading.h"
 #include "textures/tga/tga_file.h"
 
 namespace {
-
-constexpr int textureNameCount = 1000;
 
 // A picture checked at start-up waits here, under its id, until it is first bound: a picture
 // that is never shown (another scene's, the face textures while Textures is off) is neither
@@ -25,6 +25,14 @@ struct WaitingPicture {
     bool mipmapped;
 };
 std::map<int, WaitingPicture> waitingPictures;
+
+// The fonts loaded so far: one asked for again (the paint scene's two texts share theirs) is
+// neither read nor uploaded again.
+struct LoadedFont {
+    int id;
+    std::vector<int> widths;
+};
+std::map<std::string, LoadedFont> loadedFonts;
 
 // Binds id as a repeating texture with the given filters.
 void bindRepeating(int id, GLint magFilter, GLint minFilter) {
@@ -85,15 +93,18 @@ void uploadWaiting(int id, const WaitingPicture& picture) {
 int loadTexture(const char* name) { return deferPictureInto(textureRegistry, name, keepPanelPicture); }
 
 int loadFontTexture(const char* name, int*& glyphWidths) {
-    return loadFontInto(textureRegistry, name, glyphWidths, uploadFont);
+    auto known = loadedFonts.find(name);
+    if (known != loadedFonts.end())
+        return repeatFontInto(textureRegistry, name, known->second.id, known->second.widths.data(), glyphWidths);
+    const int id = loadFontInto(textureRegistry, name, glyphWidths, uploadFont);
+    if (id >= 0) loadedFonts[name] = {id, std::vector<int>(glyphWidths, glyphWidths + fontGlyphCount)};
+    return id;
 }
 
 void getTextureSize(int id, int& width, int& height) { textureRegistry.size(id, width, height); }
 
 void loadFaceTextures() {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    static GLuint names[textureNameCount];
-    glGenTextures(textureNameCount, names);
     loadFaceSetInto(textureRegistry, keepFacePicture);
 }
 

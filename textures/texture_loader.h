@@ -17,9 +17,10 @@ int loadFontTexture(const char* name, int*& glyphWidths);
 // The size in pixels of the picture loaded under id (0 x 0 for an unknown id).
 void getTextureSize(int id, int& width, int& height);
 
-// Sets unpack alignment 1, reserves the 1000 texture names and loads the fifteen face
-// textures, mipmapped (they shrink with the model); as the first loads they get the ids 1 to
-// 15 in polygon-shape order, a missing one included (its shape is drawn untextured).
+// Sets unpack alignment 1 and loads the fifteen face textures, mipmapped (they shrink with the
+// model); as the first loads they get the ids 1 to 15 in polygon-shape order, a missing one
+// included (its shape is drawn untextured). The pictures' texture names are not reserved with
+// glGenTextures (picture_atlas.h says why).
 void loadFaceTextures();
 
 // Binds the texture id, first reading and uploading its picture if this is its first bind (a

@@ -27,7 +27,7 @@ void SolarSimulation::pickBodyLooks() {
 void SolarSimulation::setupIntegrator() { integrator = new RKIntegrator(stateSize, stepSize, gm, gravityDerivative); }
 
 void SolarSimulation::setupStars() {
-    starCount = 2000;
+    starCount = initialStarCount;
     MakeArray1(stars, starTotal);
     fillStarField(stars, starTotal);
 }

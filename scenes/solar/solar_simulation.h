@@ -6,6 +6,9 @@
 #include "scenes/solar/rk_integrator.h"
 #include "scenes/solar/star_field.h"
 
+// How many stars are drawn at first (the Stars slider moves it).
+constexpr double initialStarCount = 2000;
+
 class SolarSimulation {
 public:
     // Fields start empty; the set-up calls below fill them (the scene calls them in the order

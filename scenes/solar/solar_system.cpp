@@ -13,19 +13,34 @@
 #include "widgets/button_item.h"
 #include "widgets/release_held.h"
 
-SolarSystem::SolarSystem(AppState* app, PolyCatalogue* catalogue)
+// The panel draws no random numbers, so it is built first whenever the bodies are made; its
+// star slider shows the count the stars start with.
+SolarSystem::SolarSystem(AppState* app, PolyCatalogue* catalogue, SetUp setUp)
     : app(app), catalogue(catalogue), polyRends(catalogue, solarBodyCount) {
-    seedRandom(startSeed());
-    setupBodies();
-    createBodyRends(&polyRends, sizes);
     sceneSpinAngle = 0;
     sceneSpinSpeed = 0.2;
     sceneSpin = false;
+    starCount = initialStarCount;
+    showBodies = showTrails = showStars = true;
+    buildPanel();
+    if (setUp == SetUp::Now) makeBodies();
+}
+
+void SolarSystem::makeBodies() {
+    seedRandom(startSeed());
+    setupBodies();
+    createBodyRends(&polyRends, sizes);
     setupIntegrator();
     setupStars();
     setupTrails();
-    showBodies = showTrails = showStars = true;
-    buildPanel();
+    bodiesMade = true;
+}
+
+void SolarSystem::prepare() {
+    if (bodiesMade) return;
+    const RandomState outside = saveRandom();
+    makeBodies();
+    restoreRandom(outside);
 }
 
 // Everything lives until the program ends.

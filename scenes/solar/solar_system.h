@@ -17,7 +17,10 @@ class PolyCatalogue;
 
 class SolarSystem : public SolarSimulation, public Scene {
 public:
-    SolarSystem(AppState* app, PolyCatalogue* catalogue);
+    // When the bodies, their motion, trails and stars are made: at once, or when the scene is
+    // first shown (prepare), with the same random draws either way.
+    enum class SetUp { Now, WhenShown };
+    SolarSystem(AppState* app, PolyCatalogue* catalogue, SetUp setUp = SetUp::Now);
     ~SolarSystem() override;
 
     void display3D() override;
@@ -35,6 +38,9 @@ public:
     void leave() override;
     // The state a test reads (the key F9 with ZV_STATE_FILE set): lines of a name and values.
     void describe(std::ostream& out) const override;
+    // Makes the bodies if that was put off: from the start seed, leaving the program's random
+    // sequence where it was.
+    void prepare() override;
 
     // One idle pass without the redraw request: the panel ticks, every spin turns, a requested
     // randomisation is carried out, and the simulation advances one day.
@@ -57,8 +63,10 @@ public:
     CheckItem* bodiesItem = nullptr;
     ButtonItem* randomiseButton = nullptr;
     ViewDrag view;  // the view orbited about the point it looks at, and its distance
+    bool bodiesMade = false;
 
 private:
+    void makeBodies();
     void buildPanel();
     void drawBodies();
     void drawStars();

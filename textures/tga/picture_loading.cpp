@@ -52,3 +52,13 @@ int loadFontInto(TextureRegistry& registry, const char* name, int*& glyphWidths,
     std::free(picture.pixels);
     return picture.id;
 }
+
+int repeatFontInto(TextureRegistry& registry, const char* name, int id, const int* widths, int*& glyphWidths) {
+    TgaPair pair;
+    if (!inspectTGA(pair, name)) return -1;
+    registry.add(pair.width, pair.height);
+    MakeArray1(glyphWidths, fontGlyphCount);
+    for (int i = 0; i < fontGlyphCount; ++i) glyphWidths[i] = widths[i];
+    reportGlyphWidths(glyphWidths);
+    return id;
+}

@@ -15,6 +15,13 @@ using TextureUpload = void (*)(int id, const unsigned char* rgba, int width, int
 // picture cannot be read.
 int loadFontInto(TextureRegistry& registry, const char* name, int*& glyphWidths, TextureUpload upload);
 
+// A font that loadFontInto loaded under id, with the widths it measured, asked for again: the
+// file is checked as a load checks it (the same report lines) and the next id is taken as a load
+// takes it, so that the pictures after it keep their ids; glyphWidths receives a new copy of the
+// widths, also written to the report, and id is returned. Nothing is read or uploaded. Returns
+// -1 (and takes no id) when the file can no longer be read.
+int repeatFontInto(TextureRegistry& registry, const char* name, int id, const int* widths, int*& glyphWidths);
+
 // One face texture per polygon shape, in shape-index order {3} .. {10/3}.
 constexpr int faceTextureCount = SHAPE_COUNT;
 extern const char* const faceTextureNames[];  // faceTextureCount names

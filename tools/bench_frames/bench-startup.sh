@@ -3,7 +3,7 @@
 # renderer and prints, for each step from launch to the first frame, the median time the step took
 # and the median time from the start of the process to its end. Not part of the test suite.
 #
-#   tools/bench_frames/bench-startup.sh [--runs 7] [viewer arguments ...]
+#   tools/bench_frames/bench-startup.sh [--runs 7] [--compare OTHER_BUILD_DIR] [viewer arguments ...]
 #
 # The steps are the program's own marks (ZV_STARTUP_TIMES=1): the display and OpenGL context,
 # the OpenGL state, the face pictures, the catalogue, each scene, the shell's menus, and the
@@ -11,40 +11,63 @@
 # time the main thread spent in it (the renderer's threads not counted); "total" is the main
 # thread's processor time up to the first frame. Without arguments the
 # viewer opens as the frame benchmark runs it: 800x600, model 75.
+#
+# Each run of the viewer is followed by a run of the empty GLUT program (empty_frame), and the
+# preloaded frame counter takes the processor time each had used at its first buffer swap (every
+# thread, and the main thread alone); the ratios viewer / empty are taken within each run and
+# printed as the median with the smallest and largest. "own start-up code" is the main thread's
+# processor time from the end of "gl-state" to the end of "shell-menus" (the face pictures, the
+# catalogue, the scenes and the menus). --compare runs the viewer of a second build (say, of the
+# commit before a change) in the same runs, after the empty program, and prints its figures too.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 . "$root/scripts/xvfb.sh"
+. "$root/tools/bench_frames/bench-workspace.sh"
 build=${ZV_BUILD_DIR:-$root/build}
 runs=7
-if [ "${1:-}" = --runs ]; then
-  runs=$2
+compare=
+while [ $# -gt 0 ]; do
+  case $1 in
+    --runs) runs=$2 ;;
+    --compare) compare=$2 ;;
+    *) break ;;
+  esac
   shift 2
-fi
+done
 [ $# -gt 0 ] || set -- -s -w --size 800x600 --model 75
 viewer=$build/zorvane
-[ -x "$viewer" ] || { echo "bench-startup.sh: no $viewer (run scripts/build.sh)" >&2; exit 2; }
+empty=$build/tools/bench_frames/empty_frame
+for program in "$viewer" "$empty" ${compare:+"$compare/zorvane"}; do
+  [ -x "$program" ] || { echo "bench-startup.sh: no $program (run scripts/build.sh)" >&2; exit 2; }
+done
+bench_workspace startup
 
-work=$(mktemp -d /tmp/zorvane-startup-XXXXXX)
-cleanup() {
-  stop_xvfb
-  rm -rf "$work"
-}
-trap cleanup EXIT
-for dir in "$root"/data/*/; do cp -r "$dir" "$work/"; done
-start_xvfb || { echo "bench-startup.sh: no virtual display" >&2; exit 1; }
-export LIBGL_ALWAYS_SOFTWARE=1
-
-# Each run writes "start-up <step> <ms>" lines after its first frame and is then ended.
-for ((run = 1; run <= runs; ++run)); do
-  (cd "$work" && ZV_STARTUP_TIMES=1 exec "$viewer" "$@" 2>"$work/run$run.txt" >/dev/null </dev/null) &
-  pid=$!
-  for _ in $(seq 200); do
-    grep -q '^start-up first-frame' "$work/run$run.txt" 2>/dev/null && break
+# Runs a program from the scratch folder with the frame counter until its first swap has been
+# noted in $work/cpu-$1.txt ("process_ns main_thread_ns") and its standard error, in
+# $work/err-$1.txt, holds a line matching $2 (when not empty), then ends it.
+first_frame() {
+  local name=$1 wanted=$2
+  shift 2
+  (cd "$work" && ZV_FIRST_FRAME_CPU_FILE="$work/cpu-$name.txt" LD_PRELOAD="$work/frame_counter.so" \
+    exec "$@" 2>"$work/err-$name.txt" >/dev/null </dev/null) &
+  program_pid=$!
+  for _ in $(seq 400); do
+    [ -s "$work/cpu-$name.txt" ] && { [ -z "$wanted" ] || grep -q "$wanted" "$work/err-$name.txt"; } && break
     sleep 0.05
   done
-  kill -9 $pid 2>/dev/null
-  wait $pid 2>/dev/null
-  grep -q '^start-up first-frame' "$work/run$run.txt" || { echo "bench-startup.sh: run $run showed no frame" >&2; exit 1; }
+  kill -9 $program_pid 2>/dev/null
+  wait $program_pid 2>/dev/null
+  program_pid=
+  [ -s "$work/cpu-$name.txt" ] || { echo "bench-startup.sh: $name showed no frame" >&2; exit 1; }
+}
+
+# Each viewer run writes "start-up <step> <ms> <main cpu ms>" lines after its first frame.
+for ((run = 1; run <= runs; ++run)); do
+  ZV_STARTUP_TIMES=1 first_frame "viewer$run" '^start-up first-frame' "$viewer" "$@"
+  grep '^start-up' "$work/err-viewer$run.txt" >"$work/run$run.txt"
+  grep -q '^start-up first-frame' "$work/run$run.txt" || { echo "bench-startup.sh: run $run wrote no times" >&2; exit 1; }
+  first_frame "empty$run" '' "$empty"
+  [ -z "$compare" ] || ZV_STARTUP_TIMES=1 first_frame "before$run" '^start-up first-frame' "$compare/zorvane" "$@"
 done
 
 # One row per step: its name, then per run the ms the step took, the ms at its end and the
@@ -64,3 +87,29 @@ while IFS='|' read -r step took ends cpu; do
   [ "$step" = total ] && { printf "%-14s %10s %10s %10s\n" "$step" "" "" "$(median <<<"$cpu")"; continue; }
   printf "%-14s %10s %10s %10s\n" "$step" "$(median <<<"$took")" "$(median <<<"$ends")" "$(median <<<"$cpu")"
 done <"$work/steps.txt"
+
+# Per run of a build ($1: viewer or before): the first swap's processor time of every thread and
+# of the main thread (ns), the empty program's two, and the own start-up code (ms).
+first_frames() {
+  for ((run = 1; run <= runs; ++run)); do
+    own=$(awk '$2 == "gl-state" { s = $4 } $2 == "shell-menus" { e = $4 } END { print e - s }' "$work/err-$1$run.txt")
+    echo "$(cat "$work/cpu-$1$run.txt") $(cat "$work/cpu-empty$run.txt") $own"
+  done
+}
+# Column c of $work/first.txt in ms (ns with n=1), or with d > 0 the ratio of columns c / d taken
+# within each run: "median [smallest-largest]", a ratio's median followed by an x.
+spread() { awk -v c="$1" -v d="$2" -v n="${3:-1}" '{ print d ? $c / $d : $c / (n ? 1e6 : 1) }' "$work/first.txt" | sort -g |
+  awk -v x="$([ "$2" = 0 ] || echo x)" '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+    printf "%.2f%s [%.2f-%.2f]", m, x, v[1], v[NR] }'; }
+for build_name in viewer ${compare:+before}; do
+  first_frames "$build_name" >"$work/first.txt"
+  echo
+  echo "$build_name ($([ "$build_name" = viewer ] && echo "$build" || echo "$compare")), ms: median [smallest-largest] over $runs runs"
+  echo "  own start-up code, main thread:              $(spread 5 0 0)  (goal 20 or less)"
+  echo "  processor time to the first swap, every thread: $(spread 1 0)"
+  echo "  the empty program's, every thread:           $(spread 3 0)"
+  echo "  viewer / empty, every thread:                $(spread 1 3)  (goal 1.3x or less)"
+  echo "  processor time to the first swap, main thread: $(spread 2 0)"
+  echo "  the empty program's, main thread:            $(spread 4 0)"
+  echo "  viewer / empty, main thread:                 $(spread 2 4)"
+done

@@ -9,7 +9,10 @@
    With ZV_INTERVAL_FILE set, that file keeps one line about the intervals between swaps so far:
    their number, the 99th percentile and the longest (ms, to the whole millisecond above), and
    how many were over 20, 25 and 34 ms; ZV_INTERVAL_AFTER_MS leaves out those that end sooner
-   than that after the first swap (the start-up). */
+   than that after the first swap (the start-up).
+   With ZV_FIRST_FRAME_CPU_FILE set, that file gets one line at the first swap: the processor
+   time the process had used by then (every thread, the renderer's too) and the part of it the
+   swapping thread used, both in nanoseconds. */
 #define _GNU_SOURCE
 #include <GL/glx.h>
 #include <dlfcn.h>
@@ -142,6 +145,20 @@ static void noteInterval(void) {
     intervals.last = now;
 }
 
+static void noteFirstFrameCpu(void) {
+    const char* path = getenv("ZV_FIRST_FRAME_CPU_FILE");
+    if (!path) return;
+    long long process = nowNs(CLOCK_PROCESS_CPUTIME_ID), thread = nowNs(CLOCK_THREAD_CPUTIME_ID);
+    char text[64], partial[4096];
+    int length = snprintf(text, sizeof text, "%lld %lld\n", process, thread);
+    snprintf(partial, sizeof partial, "%s.part", path);
+    int file = open(partial, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (file < 0) return;
+    int written = write(file, text, (size_t)length) == length;
+    close(file);
+    if (written) rename(partial, path); /* a reader sees the whole line or none */
+}
+
 static void countSwap(void) {
     noteInterval();
     static int opened;
@@ -152,6 +169,7 @@ static void countSwap(void) {
     }
     if (++frames == 1) {
         firstSwap = nowNs(CLOCK_REALTIME);
+        noteFirstFrameCpu();
     }
     if (countFile >= 0) {
         char text[128];

@@ -183,4 +183,34 @@ TEST_F(SolarSceneTest, IdlePassTicksThePanelAndAdvancesOneDay) {
     EXPECT_FALSE(s->sceneSpin);
 }
 
+// The program makes the bodies when the scene is first shown: the same bodies, stars and trails
+// as made at once, and the program's random sequence goes on as if nothing had been drawn.
+TEST_F(SolarSceneTest, BodiesMadeWhenFirstShownAreThoseMadeAtOnce) {
+    SolarSystem* later = new SolarSystem(appState, solarCatalogue(), SolarSystem::SetUp::WhenShown);
+    EXPECT_FALSE(later->bodiesMade);
+    EXPECT_EQ(later->starsItem->slider->current, initialStarCount);
+    seedRandom(11);
+    const int first = randomInt();
+    later->prepare();
+    const int second = randomInt();
+    later->prepare();  // only once
+    seedRandom(11);
+    randomInt();
+    EXPECT_EQ(randomInt(), second);
+    EXPECT_NE(first, second);
+
+    SolarSystem* now = newScene();
+    EXPECT_TRUE(later->bodiesMade);
+    EXPECT_EQ(looks(later), looks(now));
+    EXPECT_EQ(later->starCount, now->starCount);
+    for (int i : {0, 100, starTotal - 1}) {
+        EXPECT_EQ(later->stars[i].x, now->stars[i].x) << i;
+        EXPECT_EQ(later->stars[i].r, now->stars[i].r) << i;
+    }
+    for (int i = 0; i < now->bodyCount; ++i) EXPECT_EQ(later->trailColours[i][2], now->trailColours[i][2]) << i;
+    for (int pass = 0; pass < 5; ++pass) later->idleStep(), now->idleStep();
+    EXPECT_EQ(std::vector<double>(later->currentState(), later->currentState() + later->stateSize),
+              std::vector<double>(now->currentState(), now->currentState() + now->stateSize));
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -126,6 +127,36 @@ TEST(FontLoading, MeasuresGlyphWidthsAlongEachCellsScanLine) {
     EXPECT_EQ(report.text(), expected);
     EXPECT_EQ(report.text().substr(33, 10), " 0   16   ");
     std::free(widths);
+}
+
+// A font asked for again: the report lines and the id taken as for a second load, the first
+// load's id and widths handed back, nothing uploaded; a file gone by then is a failed load.
+TEST(FontLoading, ARepeatReportsAndTakesAnIdAsALoadButUploadsNothing) {
+    int lit[fontGlyphCount];
+    for (int cell = 0; cell < fontGlyphCount; ++cell) lit[cell] = (cell * 5) % 17;
+    writeBytes("twice.tga", colourTga(fontWidth, fontHeight, fontPixels(lit)));
+    ScratchReport report("twice");
+    TextureRegistry registry;
+    int* first = nullptr;
+    int* again = nullptr;
+    uploads.clear();
+    ASSERT_EQ(loadFontInto(registry, "twice", first, recordUpload), 1);
+    const std::string once = report.text();
+    EXPECT_EQ(repeatFontInto(registry, "twice", 1, first, again), 1);
+    EXPECT_EQ(report.text(), once + once);
+    EXPECT_EQ(registry.nextId(), 3);
+    EXPECT_EQ(uploads.size(), 1u);
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, first);
+    for (int cell = 0; cell < fontGlyphCount; ++cell) EXPECT_EQ(again[cell], lit[cell]) << cell;
+
+    std::remove("twice.tga");
+    int* gone = nullptr;
+    EXPECT_EQ(repeatFontInto(registry, "twice", 1, first, gone), -1);
+    EXPECT_EQ(gone, nullptr);
+    EXPECT_EQ(registry.nextId(), 3);
+    std::free(first);
+    std::free(again);
 }
 
 TEST(FontLoading, MissingFontLeavesNoTable) {
