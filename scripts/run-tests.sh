@@ -9,9 +9,9 @@
 # quarters of the run, and the sanitized round reaches the same code through the smaller cases
 # and the soak.
 #
-# The end-to-end tests spend much of their time waiting for the program's frames, so the next
-# build runs beside the round before it, at a lower priority: the sanitized build beside the
-# plain build and its tests, the fuzz targets' build beside the sanitized tests; the fuzzing runs
+# The end-to-end tests spend most of their time waiting for the program's frames, so the next
+# build runs beside the tests of the round before it, at a lower priority: the sanitized build
+# beside the plain tests, the fuzz targets' build beside the sanitized tests; the fuzzing runs
 # beside the soak. Each background step's output is shown when it has ended; any failure fails
 # the whole run.
 set -euo pipefail
@@ -66,16 +66,13 @@ step() { echo "== $1 (at ${SECONDS} s)"; }
 plain=${ZV_BUILD_DIR:-$root/build}
 sanitized=$root/build-asan
 step "The plain build"
+ZV_BUILD_DIR=$plain bash "$root/scripts/build.sh"
 if [ "${ZV_SANITIZED:-1}" = 0 ]; then
-  ZV_BUILD_DIR=$plain bash "$root/scripts/build.sh"
   run_tests "$plain" 2
   exit 0
 fi
-# The sanitized build starts with the plain one, at its lower priority: it takes what the plain
-# build leaves idle (configuring, linking, drawing the pictures). Both draw the same pictures
-# into data/, each file written whole and renamed into place.
+
 in_background sanitized_build env ZV_BUILD_DIR="$sanitized" bash "$root/scripts/build.sh" -DZV_SANITIZE=ON
-ZV_BUILD_DIR=$plain bash "$root/scripts/build.sh"
 step "The tests of the plain build"
 run_tests "$plain" 2
 step "The build with AddressSanitizer and UndefinedBehaviorSanitizer"
