@@ -161,7 +161,7 @@ TEST(PolyBallsEndToEnd, CommaOnTheFirstModelShowsTheLast) {
     const Viewer again = viewerState(run);
     EXPECT_EQ(again.model, 1);
     EXPECT_EQ(again.name, first.name);
-    for (int press = 0; press < 108; ++press) run.key("period");
+    run.key("period", 108);
     const Viewer forward = viewerState(run);
     EXPECT_EQ(forward.model, 109);
     EXPECT_EQ(forward.name, last.name);

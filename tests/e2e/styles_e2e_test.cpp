@@ -50,7 +50,8 @@ TEST(StylesEndToEnd, EveryStyleDrawsTheTellingModels) {
     const int models[] = {1, 3, 12, 18, 34};
     int at = 1;
     for (int model : models) {
-        for (; at < model; ++at) run.key("period");
+        run.key("period", model - at);
+        at = model;
         SCOPED_TRACE(model);
         for (const StyleView& style : styles) {
             run.key(style.key);

@@ -1,6 +1,7 @@
 #include "program_run.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -227,7 +228,12 @@ void ProgramRun::signal(int number) {
 
 int ProgramRun::xdo(const std::vector<std::string>& args, std::string* output) {
     // A search with --sync waits for its window: never longer than 30 seconds.
-    std::vector<std::string> argv{"timeout", "30", "xdotool"};
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    const auto msLeft = [&] {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        return static_cast<int>(std::max<long long>(0, left.count()));
+    };
+    std::vector<std::string> argv{"xdotool"};
     argv.insert(argv.end(), args.begin(), args.end());
     int fds[2] = {-1, -1};
     if (output && pipe(fds) != 0) return -1;
@@ -235,23 +241,39 @@ int ProgramRun::xdo(const std::vector<std::string>& args, std::string* output) {
     if (output) {
         close(fds[1]);
         char buffer[4096];
-        ssize_t n;
-        while ((n = read(fds[0], buffer, sizeof buffer)) > 0) output->append(buffer, static_cast<size_t>(n));
+        pollfd readable{fds[0], POLLIN, 0};
+        ssize_t n = 1;
+        while (n > 0 && poll(&readable, 1, msLeft()) > 0 && (n = read(fds[0], buffer, sizeof buffer)) > 0)
+            output->append(buffer, static_cast<size_t>(n));
         close(fds[0]);
     }
     int status = 0;
-    waitpid(pid, &status, 0);
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (msLeft() == 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return -1;
+        }
+        sleepSeconds(0.002);
+    }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-void ProgramRun::key(const std::string& name) {
+void ProgramRun::key(const std::string& name, int times) {
     // Pressed and released at once. The program ignores key repeat: when it takes a release from
     // its queue while the server has the same key down again, it drops that release and the next
     // press. A key held for a while could meet the next press of the same key that way when the
     // program lags behind its events (a loaded machine); a key held for no time cannot.
-    xdo({"key", "--delay", "0", name});
-    // Not a wait for the program: the X server stamps events in milliseconds, and a press of the
-    // same key in the same millisecond as the release before it looks like key repeat.
+    // The pause after each press is not a wait for the program: the X server stamps events in
+    // milliseconds, and a press of the same key in the same millisecond as the release before it
+    // looks like key repeat. xdotool pauses between the presses of one run itself.
+    if (times < 1) return;
+    std::vector<std::string> args;
+    for (int press = 0; press < times; ++press) {
+        if (press > 0) args.insert(args.end(), {"sleep", "0.05"});
+        args.insert(args.end(), {"key", "--delay", "0", name});
+    }
+    xdo(args);
     sleepSeconds(0.05);
 }
 

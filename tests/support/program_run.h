@@ -36,8 +36,9 @@ public:
 
     // Runs xdotool on this display; returns its exit status and, optionally, what it printed.
     int xdo(const std::vector<std::string>& args, std::string* output = nullptr);
-    // Types one key (xdotool key names: F12, Escape, space, period, ...).
-    void key(const std::string& name);
+    // Types one key (xdotool key names: F12, Escape, space, period, ...), or the same key a number
+    // of times, as separate presses, from one run of xdotool.
+    void key(const std::string& name, int times = 1);
     void click(int x, int y, int button = 1);
 
     // Exit status, or -1 when the program is still running after timeoutSeconds (it is then killed).
