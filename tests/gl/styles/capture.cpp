@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "tests/support/test_lighting.h"
 
@@ -72,8 +73,9 @@ Capture endCapture() {
         if (token == GL_POLYGON_TOKEN) {
             int n = static_cast<int>(feedback[i++]);
             CapturedPolygon poly;
+            poly.v.reserve(n);
             for (int k = 0; k < n; ++k, i += vertexFloats) poly.v.push_back(readVertex(&feedback[i], &c.finite));
-            c.polygons.push_back(poly);
+            c.polygons.push_back(std::move(poly));
         } else if (token == GL_PASS_THROUGH_TOKEN) {
             i += 1;
             ++c.otherTokens;
@@ -91,7 +93,10 @@ Capture endCapture() {
 }
 
 std::vector<Vector3> cornersOf(const Capture& c) {
+    size_t count = 0;
+    for (const CapturedPolygon& poly : c.polygons) count += poly.v.size();
     std::vector<Vector3> out;
+    out.reserve(count);
     for (const CapturedPolygon& poly : c.polygons)
         for (const CapturedVertex& v : poly.v) out.push_back(v.p);
     return out;

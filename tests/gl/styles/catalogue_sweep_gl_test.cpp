@@ -44,8 +44,9 @@ PolyRenderable everything(UniformPoly* m, double amount, bool textured) {
 
 double largestCoordinate(const Capture& c) {
     double largest = 0;
-    for (const Vector3& p : cornersOf(c))
-        largest = std::fmax(largest, std::fmax(std::fabs(p.x), std::fmax(std::fabs(p.y), std::fabs(p.z))));
+    for (const CapturedPolygon& poly : c.polygons)
+        for (const CapturedVertex& v : poly.v)
+            largest = std::fmax(largest, std::fmax(std::fabs(v.p.x), std::fmax(std::fabs(v.p.y), std::fabs(v.p.z))));
     return largest;
 }
 
