@@ -133,10 +133,10 @@ KeptLists<DualFacesKey> keptFaces;
 
 // The sticks from the list kept for them: 240 sticks of 16 vertices are a good part of a
 // frame's work on the main thread when sent again every frame.
-void drawKeptDualEdges(const PolyRenderable& r, double s) {
+void drawKeptDualEdges(const PolyRenderable& r, double s, const ModelIdentity& model) {
     DualEdgesKey key;
     std::memset(&key, 0, sizeof key);
-    key.model = identityOf(r.model);
+    key.model = model;
     key.s = s;
     key.explode = r.explode;
     key.vertEdgeSize = r.vertEdgeSize;
@@ -150,7 +150,7 @@ void drawKeptDualEdges(const PolyRenderable& r, double s) {
 // their picture may upload it, which a list would only record; so are shaded faces, whose
 // material changes from corner to corner inside a fan: Mesa's lists do not give back every
 // corner of such a fan as drawn (read back through feedback).
-void drawKeptDualFaces(const PolyRenderable& r, double s) {
+void drawKeptDualFaces(const PolyRenderable& r, double s, const ModelIdentity& model) {
     if (r.textured || r.style(Style::Dual).modes.shade != 0) {
         if (r.textured) beginTexturedFaces();
         drawDualFaces(r, s, r.textured);
@@ -159,7 +159,7 @@ void drawKeptDualFaces(const PolyRenderable& r, double s) {
     }
     DualFacesKey key;
     std::memset(&key, 0, sizeof key);
-    key.model = identityOf(r.model);
+    key.model = model;
     key.s = s;
     key.explode = r.explode;
     static_assert(sizeof key.modes == sizeof(ColourModes), "six ints");
@@ -182,14 +182,15 @@ void drawDualVertsLit(const PolyRenderable& r, double s) {
 void drawDual(PolyRenderable& r, double size) {
     const StyleSettings& d = r.style(Style::Dual);
     double s = r.unitSphere ? size / r.model->dualRadius : size;
+    const ModelIdentity model = identityOf(r.model);  // once a frame, for both kept drawings
     if (r.model->hasHemiFaces) {
         if (d.verts) drawDualVertsLit(r, s);
-        if (d.edges || d.faces) drawKeptDualEdges(r, s);
+        if (d.edges || d.faces) drawKeptDualEdges(r, s, model);
         return;
     }
-    if (d.faces) drawKeptDualFaces(r, s);
+    if (d.faces) drawKeptDualFaces(r, s, model);
     if (d.verts) drawDualVertsLit(r, s);
-    if (d.edges) drawKeptDualEdges(r, s);
+    if (d.edges) drawKeptDualEdges(r, s, model);
 }
 
 // Dual faces ignore the shape filter and spin; a dual with vertices at infinity has no faces.
