@@ -19,5 +19,12 @@ elif command -v ninja >/dev/null; then
 fi
 targets=()
 for target in ${ZV_BUILD_TARGETS:-}; do targets+=(--target "$target"); done
-cmake -S "$source" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=${ZV_BUILD_TYPE:-Release} "$@" >/dev/null
+type=${ZV_BUILD_TYPE:-Release}
+# A folder configured before for the same build type, with no new settings asked, is only built:
+# the build configures it again by itself when a CMakeLists.txt has changed.
+configured_type=
+[ -f "$build/CMakeCache.txt" ] && configured_type=$(sed -n 's/^CMAKE_BUILD_TYPE:STRING=//p' "$build/CMakeCache.txt")
+if [ $# -gt 0 ] || [ "$configured_type" != "$type" ] || { [ ! -f "$build/build.ninja" ] && [ ! -f "$build/Makefile" ]; }; then
+  cmake -S "$source" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
+fi
 cmake --build "$build" -j"$(nproc)" "${targets[@]}"

@@ -102,8 +102,7 @@ ProgramRun::ProgramRun(const std::vector<std::string>& args, bool expectWindow,
                                      report());
         waitForReport("OpenGl error reporting activated", 20);
         // Without a window manager, keys go to the focus window.
-        xdo({"windowfocus", window});
-        xdo({"mousemove", "--window", window, "1", "1"});
+        xdo({"windowfocus", window, "mousemove", "--window", window, "1", "1"});
         waitForFrames(2);  // the first frames are on screen
     }
 }
@@ -135,14 +134,16 @@ void ProgramRun::startXvfb() {
         display = ":" + std::to_string(n);
         xvfb = spawn({"Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"}, "", "");
         std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
+        bool ended = false;  // the number was taken
         bool up = waitUntil(10, [&] {
-            int status = 0;
-            if (waitpid(xvfb, &status, WNOHANG) == xvfb) return true;  // ended: number taken
-            return fs::exists(socket) && xdo({"getdisplaygeometry"}) == 0;
+            ended = waitpid(xvfb, nullptr, WNOHANG) == xvfb;
+            return ended || (fs::exists(socket) && xdo({"getdisplaygeometry"}) == 0);
         });
-        if (up && xdo({"getdisplaygeometry"}) == 0) return;
-        kill(xvfb, SIGKILL);
-        waitpid(xvfb, nullptr, 0);
+        if (up && !ended) return;
+        if (!ended) {
+            kill(xvfb, SIGKILL);
+            waitpid(xvfb, nullptr, 0);
+        }
         xvfb = -1;
     }
     throw std::runtime_error("no virtual display could be started");
