@@ -325,6 +325,10 @@ std::string ProgramRun::waitForCapture(size_t count, double timeoutSeconds) cons
 
 std::string ProgramRun::snapshot() {
     size_t before = captures().size();
+    // The snapshot is of the frame last drawn, which a key pressed just before may not have
+    // reached yet on a busy machine: the state is written after a frame drawn once every key
+    // before it was handled.
+    state();
     key("F12");
     return waitForCapture(before, 10);
 }
