@@ -2,13 +2,13 @@
 
 #include <GL/gl.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "base/report_log.h"
+#include "textures/tga/atlas_packing.h"
 
 namespace {
 
@@ -36,32 +36,24 @@ int powerOfTwoAtLeast(int n) {
     return p;
 }
 
-// Shelves of pictures, tallest first; returns the height used.
-int shelfPack(std::map<int, AtlasPicture>& pictures) {
-    std::vector<AtlasPicture*> order;
-    for (auto& entry : pictures)
-        if (entry.second.pair.width <= atlasWidth) order.push_back(&entry.second);
-    std::stable_sort(order.begin(), order.end(),
-                     [](const AtlasPicture* a, const AtlasPicture* b) { return a->pair.height > b->pair.height; });
-    int x = 0, y = 0, shelf = 0;
-    for (AtlasPicture* picture : order) {
-        if (x + picture->pair.width > atlasWidth) {
-            x = 0;
-            y += shelf;
-            shelf = 0;
-        }
-        picture->x = x;
-        picture->y = y;
-        picture->placed = true;
-        x += picture->pair.width;
-        shelf = std::max(shelf, picture->pair.height);
+// Places the pictures; returns the height used.
+int packPictures(std::map<int, AtlasPicture>& pictures) {
+    std::vector<AtlasBox> boxes;
+    for (const auto& entry : pictures) boxes.push_back({entry.second.pair.width, entry.second.pair.height});
+    const int used = packAtlas(boxes, atlasWidth);
+    auto box = boxes.begin();
+    for (auto& entry : pictures) {
+        entry.second.x = box->x;
+        entry.second.y = box->y;
+        entry.second.placed = box->placed;
+        ++box;
     }
-    return y + shelf;
+    return used;
 }
 
 void layOut() {
     atlas.laidOut = true;
-    atlas.height = powerOfTwoAtLeast(shelfPack(atlas.pictures));
+    atlas.height = powerOfTwoAtLeast(packPictures(atlas.pictures));
     GLint largest = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
     if (atlas.height > largest) {

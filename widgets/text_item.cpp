@@ -51,13 +51,21 @@ int glyphCell(unsigned char c) {
     return code - 32;
 }
 
+// The glyphs are drawn in their own colours: the font's texels times white, the same pixels as
+// the texels alone. The white is given inside glBegin, as the panel's picture batch gives its
+// colours, so that OpenGL sees a colour that varies per vertex in both: the software renderer
+// then sets up the text's triangles and the pictures' with one compiled routine instead of two
+// (each is compiled anew at every start, a few milliseconds of the first frame).
 static void drawGlyphs(const TextItem& item, const char* line, size_t n, int y) {
+    GLfloat current[4];
+    glGetFloatv(GL_CURRENT_COLOR, current);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_TEXTURE_2D);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     bindPicture(item.picture);
     glBegin(GL_QUADS);
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
     int pen = item.x;
     for (size_t i = 0; i < n; ++i) {
         const int cell = glyphCell(static_cast<unsigned char>(line[i]));
@@ -80,6 +88,7 @@ static void drawGlyphs(const TextItem& item, const char* line, size_t n, int y) 
     glEnd();
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_BLEND);
+    glColor4fv(current);
 }
 
 // A picture given without a font's width table is drawn as plain text.
