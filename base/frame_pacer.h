@@ -14,6 +14,11 @@ public:
     // stall is never followed by a burst of passes.
     int waitMs(double nowMs);
 
+    // How long a frame finished at nowMs is held before its swap, so that frames go out one a
+    // period however long each took to draw: until the next pass is due (that pass then follows
+    // at once). 0 before the first pass and for a frame finished late.
+    double swapHoldMs(double nowMs) const { return next >= 0 && next > nowMs ? next - nowMs : 0; }
+
 private:
     double period;
     double next = -1;  // when the next pass is due; negative before the first

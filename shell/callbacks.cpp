@@ -156,6 +156,7 @@ void onDisplay() {
     if (appState->show3D) sceneDisplay3D();
     if (appState->show2D) drawOverlay();
     scriptedFrameDrawn(appState->width, appState->height);
+    holdFrameForSwap(elapsedMilliseconds);
     glutSwapBuffers();
     glFlush();
     startupFirstFrameShown();

@@ -3,8 +3,10 @@
 #include <GL/freeglut.h>
 #include <GL/glx.h>
 
+#include <chrono>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "base/frame_pacer.h"
 #include "base/report_log.h"
@@ -12,6 +14,7 @@
 namespace {
 
 bool paced = true;
+bool holdFrames = false;  // paced, and the swap does not wait for the display
 FramePacer pacer(pacedPeriodMs);
 void (*parkedIdle)() = nullptr;
 
@@ -58,8 +61,10 @@ void resumeIdle(int) { glutIdleFunc(parkedIdle); }
 void startFramePacing() {
     paced = pacingWanted();
     const char* control = setSwapInterval(paced ? 1 : 0);
+    holdFrames = paced && !control;
     std::string line = paced ? "Frame pacing : 60 Hz timer" : "Frame pacing : off (ZV_UNPACED=1)";
     if (control) line += std::string(paced ? ", swap waits for the display (" : ", swap interval 0 (") + control + ")";
+    if (holdFrames) line += ", each frame swapped when the next is due";
     reportLine((line + "\n").c_str());
 }
 
@@ -71,4 +76,13 @@ bool idlePassDue(void (*idle)(), double nowMs) {
     glutIdleFunc(nullptr);
     glutTimerFunc(static_cast<unsigned>(wait), resumeIdle, 0);
     return false;
+}
+
+// The drawing is finished first: the renderer may do most of its work in the swap, which would
+// then come as late as the frame is costly.
+void holdFrameForSwap(double (*clockMs)()) {
+    if (!holdFrames) return;
+    glFinish();
+    const double hold = pacer.swapHoldMs(clockMs());
+    if (hold > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(hold));
 }

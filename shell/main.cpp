@@ -23,6 +23,7 @@
 #include "shell/callbacks.h"
 #include "shell/display_shutdown.h"
 #include "shell/frame_pacing.h"
+#include "shell/heap_reuse.h"
 #include "shell/message_box.h"
 #include "shell/scene_dispatch.h"
 #include "shell/system_menu.h"
@@ -91,6 +92,7 @@ void setInitialGLState() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    keepFreedMemoryForReuse();
     registerSceneWords();
     setStyleWords(styleTableWords());
     CommandLine line = parseCommandLine(argc, argv);

@@ -28,10 +28,12 @@ int paintedEdgesAbove(ProgramRun& run, int above) {
 }  // namespace
 
 TEST(PacingEndToEnd, PacedByDefaultAndNotWithZvUnpaced) {
-    // The virtual display's driver offers no swap control: the timer paces alone.
+    // The virtual display's driver offers no swap control: the timer paces, and each frame is
+    // held for its swap.
     {
         ProgramRun run({"-s"});
-        EXPECT_TRUE(run.waitForReport("Frame pacing : 60 Hz timer\n", 10)) << run.report();
+        EXPECT_TRUE(run.waitForReport("Frame pacing : 60 Hz timer, each frame swapped when the next is due\n", 10))
+            << run.report();
         run.key("Escape");
         EXPECT_EQ(run.waitExit(10), 0);
     }
