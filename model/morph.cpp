@@ -43,12 +43,11 @@ void UniformPoly::genMorph() {
             }
         }
     }
-    morphT = 0.5;
-    updateMorph();
 }
 
 void UniformPoly::setMorph(double t) {
     FatalContext context(path.c_str());
+    if (!morphTypesList) genMorph();
     if (!(t >= 0)) t = 0;
     if (t > 1) t = 1;
     morphT = t;

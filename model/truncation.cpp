@@ -1,6 +1,7 @@
 // The truncated shape: every vertex cut off by a small face through points on its edges, every
-// face turned from an n-gon into a 2n-gon. Topology and fan normals are built once; truncate()
-// moves the points for an amount.
+// face turned from an n-gon into a 2n-gon. Topology and fan normals are built on the first call
+// of truncate() (the normals at the amount 0.5, as always); each call moves the points for an
+// amount.
 #include <iostream>
 #include <vector>
 
@@ -70,6 +71,7 @@ void UniformPoly::genTruncationFaces() {
 
 void UniformPoly::truncate(double x) {
     FatalContext context(path.c_str());
+    if (!truFaceVertsList) genTruncation();
     const int k = vertDegree;
     for (int i = 0; i < numVerts; ++i) {
         const Vector3* a = asVector3(vertCoordsList->getListItemsPtr(i));

@@ -48,9 +48,7 @@ UniformPoly::UniformPoly(const StarOrderTable* starOrders, const char* path_) : 
     edgeEdgesList = new IntList("edgeEdgesList", numEdges);
     edgeTypesList = new IntList("edgeTypesList", numEdges);
     genDualCoords();
-    genMorph();
     genNet();
-    genTruncation();
 }
 
 void UniformPoly::fault(const std::string& what) const {

@@ -15,12 +15,14 @@ using RationalList = ItemsList<Rational>;
 
 class UniformPoly {
 public:
-    // Reads the file at path and runs every derivation; ends the program on malformed data.
+    // Reads the file at path and runs every derivation but two; ends the program on malformed
+    // data. The morph's lists and the truncation's are made when first asked for (setMorph,
+    // truncate), null until then: they are three fifths of a model's memory, and most models
+    // are never shown morphed or truncated.
     UniformPoly(const StarOrderTable* starOrders, const char* path);
 
     // Morph towards the dual: t is clamped to 0..1, then the shape is recomputed.
     void setMorph(double t);
-    void updateMorph();
 
     // Places the truncation vertices: 0 on the model's vertices, 1 at the edge midpoints.
     void truncate(double x);
@@ -45,7 +47,7 @@ public:
     double dualRadius = 0;
     double morphRadius = 0;
     double edgeLength = 0;
-    double morphT = 0;
+    double morphT = 0.5;  // where the morph stands until setMorph moves it
     int dualKind = 0;
     bool hasClockwiseFaces = false;
     bool hasHemiFaces = false;
@@ -122,6 +124,7 @@ private:
     void genDualCoords();
     void genDualFace(int v);
     void genMorph();
+    void updateMorph();
     void genNet();
     void genTruncation();
     void genTruncationFaces();

@@ -132,6 +132,9 @@ void writeAnimated(UniformPoly& p, std::FILE* out) {
 }  // namespace
 
 void dumpModel(UniformPoly& poly, std::FILE* out) {
+    // The morph and the truncation as they stand before either is moved.
+    poly.setMorph(poly.morphT);
+    poly.truncate(0.5);
     writeScalars(poly, out);
     writeAllLists(poly, out);
     std::fprintf(out, "net\n");

@@ -14,6 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     writeScratchFile(path, data, size);
     try {
         UniformPoly poly(starOrders, path.c_str());
+        poly.setMorph(0.5);  // the derivations made when first asked for
+        poly.truncate(0.5);
         // A model that loads must be whole: counts in range, every list filled.
         if (poly.numVerts < 1 || poly.numFaces < 1 || poly.numEdges < 1 || !poly.netRoot) std::abort();
         for (int e = 0; e < poly.numEdges; ++e) {

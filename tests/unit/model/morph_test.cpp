@@ -7,6 +7,7 @@ namespace {
 TEST(Morph, ParameterIsClampedToZeroOne) {
     UniformPoly* cube = loadFixture("cube.txt");
     EXPECT_DOUBLE_EQ(cube->morphT, 0.5);  // as built
+    EXPECT_EQ(cube->morphTypesList, nullptr);  // made when the morph is first set
     struct Case {
         double in, out;
     };
@@ -59,6 +60,7 @@ TEST(Morph, EndpointsAreTheModelAndItsDual) {
 
 TEST(Morph, CubeTrianglesShareTheirPointsAndRadiusTracksTheShape) {
     UniformPoly* cube = loadFixture("cube.txt");
+    cube->setMorph(0.5);
     ASSERT_EQ(cube->numMorphTris, 48);
     const int f00 = cube->vertFacesList->getListItemsPtr(0)[0];
     EXPECT_EQ(cube->morphTriFaces[0], f00);

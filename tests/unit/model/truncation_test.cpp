@@ -5,8 +5,11 @@
 
 namespace {
 
+// The truncation's lists are made when it is first asked for, as they would have been at load.
 TEST(Truncation, CubeCounts) {
     UniformPoly* cube = loadFixture("cube.txt");
+    EXPECT_EQ(cube->truFaceVertsList, nullptr);
+    cube->truncate(0.5);
     const int V = 8, F = 6, k = 3;
     EXPECT_EQ(cube->truVCoordsList->slotCount, V * k);
     EXPECT_EQ(cube->truVertFacesList->slotCount, V * k);
@@ -94,6 +97,7 @@ TEST(Truncation, CutFacesFollowTheirRimWhicheverWayTheVertexCyclesRun) {
          {"cube.txt", "cube_mixed_cycles.txt", "tetrahedron.txt", "tetrahemihexahedron.txt",
           "small_rhombihexahedron.txt", "small_stellated_dodecahedron.txt", "rhombicuboctahedron.txt"}) {
         UniformPoly* p = loadFixture(name);
+        p->truncate(0.5);
         expectRimWalk(p);
         expectConvexRims(p);
     }
@@ -102,6 +106,7 @@ TEST(Truncation, CutFacesFollowTheirRimWhicheverWayTheVertexCyclesRun) {
 TEST(Truncation, CubeFanNormalsAreTheFaceNormalsEvenWithMixedCycles) {
     for (const char* name : {"cube.txt", "cube_mixed_cycles.txt"}) {
         UniformPoly* cube = loadFixture(name);
+        cube->truncate(0.5);
         for (int f = 0; f < 6; ++f) {
             for (int s = 0; s < 8; ++s) {
                 EXPECT_NEAR(dot_vec(&coordOf(cube->truFaceNormsList, 8 * f + s), &coordOf(cube->faceNormsList, f)), 1,
@@ -121,6 +126,7 @@ TEST(Truncation, FaceListedTooOftenIsReportedOnStandardOutput) {
     reportOpen("overlisted.report.txt");
     ::testing::internal::CaptureStdout();
     UniformPoly p(sharedStarOrders(), "overlisted.txt");
+    p.truncate(0.5);
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "error in truncation");
     EXPECT_EQ(p.truFaceNormsList->slotCount, 36);
 }
