@@ -6,7 +6,7 @@ namespace {
 
 TEST(Morph, ParameterIsClampedToZeroOne) {
     UniformPoly* cube = loadFixture("cube.txt");
-    EXPECT_DOUBLE_EQ(cube->morphT, 0.5);  // as built
+    EXPECT_DOUBLE_EQ(cube->morphT, 0.5);       // as built
     EXPECT_EQ(cube->morphTypesList, nullptr);  // made when the morph is first set
     struct Case {
         double in, out;
