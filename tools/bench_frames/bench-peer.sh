@@ -12,7 +12,9 @@
 # with a pipeline statistics query. The processor time is split into the program's main thread
 # and the rest (the renderer's raster threads). Printed: the median of each figure over the
 # rounds, then the ratios the viewer is judged by, each the median of the ratios taken within a
-# round, with their smallest and largest.
+# round, with their smallest and largest. The panel's share is measured a second way, within
+# one run of the viewer: slices with and without the panel (F5) alternate, so that the drift of
+# the machine's speed between runs does not swamp a difference of a few percent.
 #
 # The peer draws the same model in the same window, held still (--no-wander), so that its
 # picture is about the size of the viewer's; the fragment column shows how far apart they are.
@@ -146,11 +148,72 @@ measure() {
     printf "%d %.1f %s %.0f %s %s %s\n", l, f / s, per, 100 * cpu / s, main, rest, frag }'
 }
 
+# Waits until the program has swapped $1 more frames (at most 20 seconds).
+wait_frames() {
+  local f0 f end=$((SECONDS + 20))
+  read -r f0 _ <<<"$(read_frames)"
+  while :; do
+    read -r f _ <<<"$(read_frames)"
+    [ "$f" -ge $((f0 + $1)) ] || [ $SECONDS -ge $end ] && return
+    sleep 0.01
+  done
+}
+
+# One slice of the running program: prints "cpu_ms_per_frame main_ms_per_frame kfragments_per_frame".
+slice() {
+  local f0 c0 m0 g0 n0 f1 c1 m1 g1 n1
+  read -r f0 _ g0 n0 <<<"$(read_frames)"; c0=$(cpu_ticks $program_pid); m0=$(main_ticks $program_pid)
+  sleep "$1"
+  read -r f1 _ g1 n1 <<<"$(read_frames)"; c1=$(cpu_ticks $program_pid); m1=$(main_ticks $program_pid)
+  awk -v f="$((f1 - f0))" -v c="$((c1 - c0))" -v m="$((m1 - m0))" -v g="$((g1 - g0))" -v n="$((n1 - n0))" -v k="$ticks" \
+    'BEGIN { if (f <= 0 || n <= 0) { print "- - -"; exit }
+      printf "%.3f %.3f %.1f\n", 1000 * c / k / f, 1000 * m / k / f, g / n / 1000 }'
+}
+
+# The panel's share measured within one run of the viewer as it opens: slices with the panel
+# and without it (F5 hides and shows it) alternate, so that the machine's drift between runs
+# falls on neither side. Prints a line per pair of slices: "on/off cpu per frame, on/off main
+# thread, on/off fragments".
+measure_panel_toggle() {
+  rm -f "$work/frames.txt"
+  (
+    cd "$work" || exit 126
+    export ZV_FRAME_FILE=$work/frames.txt LD_PRELOAD=$work/frame_counter.so ZV_FRAGMENT_QUERY=1
+    [ "$paced" = 1 ] || export ZV_UNPACED=1
+    # shellcheck disable=SC2086
+    exec $viewer $viewer_args >/dev/null 2>&1 </dev/null
+  ) &
+  program_pid=$!
+  local window
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zorvane version' 2>/dev/null | head -n 1)
+  if [ -n "$window" ]; then
+    sleep "$warm"
+    local half on off
+    half=$(awk -v s="$span" 'BEGIN { print s / 2 }')
+    for _ in 1 2 3; do
+      on=$(slice "$half")
+      xdotool key --window "$window" F5 2>/dev/null
+      wait_frames 10
+      off=$(slice "$half")
+      xdotool key --window "$window" F5 2>/dev/null
+      wait_frames 10
+      awk -v a="$on" -v b="$off" 'BEGIN { split(a, x); split(b, y)
+        if (x[1] == "-" || y[1] == "-" || y[1] == 0 || y[2] == 0 || y[3] == 0) { print "- - -"; exit }
+        printf "%.4f %.4f %.4f\n", x[1] / y[1], x[2] / y[2], x[3] / y[3] }'
+    done
+  fi
+  kill -9 $program_pid 2>/dev/null
+  wait $program_pid 2>/dev/null
+  program_pid=
+}
+
 declare -A results
+toggled=
 for ((round = 1; round <= rounds; ++round)); do
   for i in "${!names[@]}"; do
     results[${names[$i]}]+="$(measure "${commands[$i]}")"$'\n'
   done
+  toggled+="$(measure_panel_toggle)"$'\n'
   echo "round $round of $rounds done" >&2
 done
 
@@ -183,6 +246,13 @@ ratio() {
       m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
       printf "%.2fx [%.2f-%.2f]", m, v[1], v[NR] }'
 }
+# Column $2 of the ratio rows in $1: "median [smallest-largest]".
+spread() {
+  awk -v c="$2" '$c != "-" && $c != "" { print $c }' <<<"$1" | sort -g | awk '{ v[NR] = $1 } END {
+    if (NR == 0) { print "-"; exit }
+    m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+    printf "%.2fx [%.2f-%.2f]", m, v[1], v[NR] }'
+}
 has() { [ -n "${results[$1]:-}" ]; }
 echo
 echo "Ratios: median over rounds [smallest-largest]; columns: 1 launch, 2 fps, 3 cpu/frame, 5 main, 6 render, 7 fragments."
@@ -195,6 +265,9 @@ if has peer; then
 fi
 echo "the panel: cpu per frame as it opens / --overlay off:    $(ratio viewer-open viewer-no2d 3)  (goal 1.03x or less)"
 echo "the panel: fragments as it opens / --overlay off:        $(ratio viewer-open viewer-no2d 7)"
+echo "the panel toggled in one run (F5), cpu per frame on/off: $(spread "$toggled" 1)  (goal 1.03x or less)"
+echo "the panel toggled in one run, main thread on/off:        $(spread "$toggled" 2)"
+echo "the panel toggled in one run, fragments on/off:          $(spread "$toggled" 3)"
 echo "dual alone, main thread per frame / as it opens:         $(ratio viewer-dual viewer-open 5)  (goal 1.5x or less)"
 echo "dual alone, cpu per frame / as it opens:                 $(ratio viewer-dual viewer-open 3)"
 echo "launch to first frame / empty frame's:                   $(ratio viewer-open empty 1)"
