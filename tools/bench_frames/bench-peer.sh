@@ -238,21 +238,20 @@ for name in "${names[@]}"; do
     "${cps[$name]}" "${mpf[$name]}" "${rpf[$name]}" "${frag[$name]}" "$per_mfrag"
 done
 
-# The ratio a/b of column c, taken within each round: "median [smallest-largest]".
-ratio() {
-  paste <(awk -v c="$3" '{ print $c }' <<<"${results[$1]}") <(awk -v c="$3" '{ print $c }' <<<"${results[$2]}") |
-    awk '$1 != "-" && $2 != "-" && $2 > 0 { print $1 / $2 }' | sort -g | awk '{ v[NR] = $1 } END {
-      if (NR == 0) { print "-"; exit }
-      m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-      printf "%.2fx [%.2f-%.2f]", m, v[1], v[NR] }'
-}
-# Column $2 of the ratio rows in $1: "median [smallest-largest]".
-spread() {
-  awk -v c="$2" '$c != "-" && $c != "" { print $c }' <<<"$1" | sort -g | awk '{ v[NR] = $1 } END {
+# The numbers on standard input as "median [smallest-largest]", each with an x.
+summary() {
+  sort -g | awk '{ v[NR] = $1 } END {
     if (NR == 0) { print "-"; exit }
     m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
     printf "%.2fx [%.2f-%.2f]", m, v[1], v[NR] }'
 }
+# The ratio a/b of column c, taken within each round: "median [smallest-largest]".
+ratio() {
+  paste <(awk -v c="$3" '{ print $c }' <<<"${results[$1]}") <(awk -v c="$3" '{ print $c }' <<<"${results[$2]}") |
+    awk '$1 != "-" && $2 != "-" && $2 > 0 { print $1 / $2 }' | summary
+}
+# Column $2 of the ratio rows in $1: "median [smallest-largest]".
+spread() { awk -v c="$2" '$c != "-" && $c != "" { print $c }' <<<"$1" | summary; }
 has() { [ -n "${results[$1]:-}" ]; }
 echo
 echo "Ratios: median over rounds [smallest-largest]; columns: 1 launch, 2 fps, 3 cpu/frame, 5 main, 6 render, 7 fragments."
