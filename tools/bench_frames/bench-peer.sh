@@ -106,6 +106,18 @@ read_frames() {
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null; }
 main_ticks() { awk '{ print $14 + $15 }' "/proc/$1/task/$1/stat" 2>/dev/null; }
 
+# Starts the command line $1 from the scratch folder with the frame counter, unpaced unless
+# --paced was given; its process is in $program_pid.
+start_program() {
+  (
+    cd "$work" || exit 126
+    export ZV_FRAME_FILE=$work/frames.txt LD_PRELOAD=$work/frame_counter.so ZV_FRAGMENT_QUERY=1
+    [ "$paced" = 1 ] || export ZV_UNPACED=1
+    eval "exec $1" >/dev/null 2>&1 </dev/null
+  ) &
+  program_pid=$!
+}
+
 # One measurement: prints "launch_ms fps cpu_ms_per_frame cpu_percent main_ms_per_frame
 # render_ms_per_frame kfragments_per_frame" ("-" for a figure that could not be taken).
 measure() {
@@ -113,13 +125,7 @@ measure() {
   rm -f "$work/frames.txt"
   local start
   start=$(date +%s%N)
-  (
-    cd "$work" || exit 126
-    export ZV_FRAME_FILE=$work/frames.txt LD_PRELOAD=$work/frame_counter.so ZV_FRAGMENT_QUERY=1
-    [ "$paced" = 1 ] || export ZV_UNPACED=1
-    eval "exec $command" >/dev/null 2>&1 </dev/null
-  ) &
-  program_pid=$!
+  start_program "$command"
   local frames first end=$((SECONDS + 20))
   while :; do
     read -r frames first _ <<<"$(read_frames)"
@@ -176,14 +182,7 @@ slice() {
 # thread, on/off fragments".
 measure_panel_toggle() {
   rm -f "$work/frames.txt"
-  (
-    cd "$work" || exit 126
-    export ZV_FRAME_FILE=$work/frames.txt LD_PRELOAD=$work/frame_counter.so ZV_FRAGMENT_QUERY=1
-    [ "$paced" = 1 ] || export ZV_UNPACED=1
-    # shellcheck disable=SC2086
-    exec $viewer $viewer_args >/dev/null 2>&1 </dev/null
-  ) &
-  program_pid=$!
+  start_program "$viewer $viewer_args"
   local window
   window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zorvane version' 2>/dev/null | head -n 1)
   if [ -n "$window" ]; then
