@@ -26,19 +26,17 @@ bool laidTogether(const PaperSurface& s, const PaperLayout& layout, int t, int k
 int sideBack(const PaperSurface& s, const std::map<std::pair<int, int>, int>& sideAt3, int t, int k) {
     const int u = s.across[t][k];
     const int p = s.triangles[t].corners[k], q = s.triangles[t].corners[(k + 1) % 3];
-    auto triangleSide = [&](int a, int b) {
-        return "side " + std::to_string(b) + " of triangle " + std::to_string(a);
-    };
+    auto triangleSide = [&](int a, int b) { return "side " + std::to_string(b) + " of triangle " + std::to_string(a); };
     for (int j = 0; j < 3; ++j) {
         const int* c = s.triangles[u].corners;
         if (s.across[u][j] != t || c[j] != q || c[(j + 1) % 3] != p) continue;
         auto found = sideAt3.find({u, j});
         if (found != sideAt3.end()) return found->second;
-        stageFailed("markSides", triangleSide(t, k) + " is cut but " + triangleSide(u, j) +
-                                     " across it is laid against it");
+        stageFailed("markSides",
+                    triangleSide(t, k) + " is cut but " + triangleSide(u, j) + " across it is laid against it");
     }
-    stageFailed("markSides", "triangle " + std::to_string(u) + " across " + triangleSide(t, k) +
-                                 " has no side back along it");
+    stageFailed("markSides",
+                "triangle " + std::to_string(u) + " across " + triangleSide(t, k) + " has no side back along it");
 }
 
 struct CutSide {
