@@ -33,11 +33,11 @@ void describeShell(std::ostream& out) {
 }
 
 // Written whole through AtomicFile; a place that is no regular file (a FIFO, a device, a folder)
-// is refused there and said, never replaced.
+// is refused there and said, never replaced. The serial counts the files written.
 void writeStateFile(const char* path) {
     static int serial = 0;
     std::ostringstream text;
-    text << "serial " << ++serial << '\n';
+    text << "serial " << serial + 1 << '\n';
     text << "frames " << framesDrawn << '\n';
     text << "window " << appState->width << ' ' << appState->height << '\n';
     sceneDescribe(text);
@@ -47,7 +47,10 @@ void writeStateFile(const char* path) {
     AtomicFile file(path);
     FILE* out = file.open();
     if (out) std::fwrite(bytes.data(), 1, bytes.size(), out);
-    if (out && file.commit()) return;
+    if (out && file.commit()) {
+        ++serial;
+        return;
+    }
     reportLine(file.problem().c_str());
     std::fprintf(stderr, "zorvane: %s\n", file.problem().c_str());
 }
