@@ -383,6 +383,19 @@ class WrittenFiles(unittest.TestCase):
         finally:
             subprocess.run(["umount", folder])
 
+    def test_a_model_written_as_pages_keeps_all_of_them_or_none(self):
+        # Model 39's net takes two pages; a folder in the way of the second leaves neither.
+        folder = tempfile.mkdtemp(dir=SCRATCH)
+        blocker = os.path.join(folder, "pol039-p2.svg")
+        os.mkdir(blocker)
+        run = polyinfo("--net-svg", "all", folder)
+        self.assertEqual(run.returncode, 1)
+        self.assertTrue(run.stderr.endswith(f"polyinfo: cannot write {blocker}: a folder, not a regular file\n"),
+                        run.stderr)
+        names = set(os.listdir(folder))
+        self.assertNotIn("pol039-p1.svg", names)
+        self.assertEqual(names, {"pol039-p2.svg"} | {f"pol{n:03d}-p1.svg" for n in range(1, 39)})
+
     def test_files_follow_the_umask(self):
         folder = tempfile.mkdtemp(dir=SCRATCH)
         run = subprocess.run([POLYINFO, DATA, "--off", "all", folder], capture_output=True,
