@@ -250,7 +250,8 @@ TEST(FailureEndToEnd, AReportThatCannotBeWrittenAtStartIsSaid) {
 // runs on.
 TEST(FailureEndToEnd, CapturesRecordingAndObjOnAFullDiskLeaveNothing) {
     std::unique_ptr<SmallDisk> disk;
-    ProgramRun run({"-s", "-r", "--model", "75"}, true, [&](const std::string& d) { disk = workingFolderOnSmallDisk(d); });
+    ProgramRun run({"-s", "-r", "--model", "75"}, true,
+                   [&](const std::string& d) { disk = workingFolderOnSmallDisk(d); });
     if (!disk->mounted) GTEST_SKIP() << "no tmpfs can be mounted here";
     disk->fill();
     for (const char* key : {"F12", "shift+F12", "o", "O"}) {
