@@ -53,7 +53,7 @@ FILE* AtomicFile::open() {
 bool AtomicFile::commit() { return finish() && place(); }
 
 bool AtomicFile::finish() {
-    if (!file) return false;
+    if (!file) return !temporary.empty();  // finished before, or never opened or discarded
     bool written = std::fflush(file) == 0 && !std::ferror(file);
     int error = errno;
     written = std::fclose(file) == 0 && written;
@@ -90,6 +90,8 @@ void AtomicFile::discard() {
 }
 
 FILE* AtomicFileSet::open(const std::string& path) {
+    // The file before is written: finished now, so that a set of many files holds one open.
+    if (!files.empty() && failure.empty() && !files.back()->finish()) failure = files.back()->problem();
     files.push_back(std::make_unique<AtomicFile>(path));
     FILE* out = failure.empty() ? files.back()->open() : nullptr;
     if (!out && failure.empty()) failure = files.back()->problem();

@@ -20,7 +20,8 @@ public:
     // Flushes, closes and renames into place; false (error() set, nothing left) on any failure.
     bool commit();
     // The two halves of commit, for files written together: finish flushes and closes (false,
-    // error() set and nothing left, when the file is not whole), place renames into place.
+    // error() set and nothing left, when the file is not whole; true again once finished), place
+    // renames into place.
     bool finish();
     bool place();
     // Removes the file placed (when a file written with it failed).
@@ -48,7 +49,8 @@ private:
 // when any one fails.
 class AtomicFileSet {
 public:
-    // Opens the next file's temporary; null (problem() set, and the set failed) when it cannot.
+    // Finishes the file opened before (its FILE is closed) and opens the next file's temporary;
+    // null (problem() set, and the set failed) when either cannot be done.
     FILE* open(const std::string& path);
     // Finishes and places every file; false (problem() set, none of them left) on any failure.
     bool commit();

@@ -2,6 +2,7 @@
 // FIFO, a device or a folder in their place is refused and left as it was, with no temporary
 // beside it. A set of files is written all together or not at all.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -130,6 +131,32 @@ TEST(AtomicFileSet, EveryFileIsWrittenOrNone) {
     EXPECT_EQ(set.problem(), "cannot write " + second + ": a folder, not a regular file");
     EXPECT_EQ(textOf(first), "materials\n");
     EXPECT_EQ(namesIn(scratch.folder), (std::vector<std::string>{"a.mtl", "a.obj"}));
+}
+
+// A net of many pages is one set: its files are held open one at a time, so a set far larger
+// than the files a process may hold open is written whole.
+TEST(AtomicFileSet, ManyMoreFilesThanMayBeOpenAtOnce) {
+    Scratch scratch;
+    struct rlimit previous {};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &previous), 0);
+    struct rlimit few = previous;
+    few.rlim_cur = 32;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &few), 0);
+    bool written = false;
+    {
+        AtomicFileSet set;
+        for (int page = 1; page <= 100; ++page) {
+            FILE* out = set.open(scratch.folder + "/p" + std::to_string(page) + ".svg");
+            if (!out) break;
+            std::fprintf(out, "page %d\n", page);
+        }
+        written = set.commit();
+        if (!written) ADD_FAILURE() << set.problem();
+    }
+    setrlimit(RLIMIT_NOFILE, &previous);
+    EXPECT_TRUE(written);
+    EXPECT_EQ(namesIn(scratch.folder).size(), 100u);
+    EXPECT_EQ(textOf(scratch.folder + "/p100.svg"), "page 100\n");
 }
 
 }  // namespace
