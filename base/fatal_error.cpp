@@ -21,6 +21,7 @@ const std::string& fatalMessage() { return message; }
 
 FatalContext::FatalContext(const char* context) : previous(fatalContext) { fatalContext = context; }
 FatalContext::~FatalContext() { fatalContext = previous; }
+const char* fatalContextName() { return fatalContext ? fatalContext : ""; }
 
 // The pieces on one line: line breaks inside become blanks, trailing ones go.
 static std::string oneLine(const char* a, const char* b, const char* c) {

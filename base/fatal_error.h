@@ -37,6 +37,9 @@ private:
     const char* previous;
 };
 
+// What the innermost FatalContext names ("uniforms/pol050.txt (CUBE)"); "" outside of one.
+const char* fatalContextName();
+
 // Replaces the final exit (default: exit with the status above). A harness may install one that
 // unwinds (longjmp or throw) so that a fatal error counts as a handled case; it must not return.
 using FatalExit = void (*)();

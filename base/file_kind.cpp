@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 
 std::string notRegularFile(const struct stat& status) {
@@ -29,4 +31,23 @@ int openRegularFile(const char* path, std::string* problem) {
     if (problem->empty()) return file;
     close(file);
     return -1;
+}
+
+bool outputPlace(const std::string& path, std::string* place, std::string* problem) {
+    struct stat status;
+    if (lstat(path.c_str(), &status) != 0) {
+        *place = path;  // a new name (or one whose folder cannot be reached: creating it says so)
+        return true;
+    }
+    *place = path;
+    if (S_ISLNK(status.st_mode)) {
+        char target[PATH_MAX];
+        if (!realpath(path.c_str(), target) || stat(target, &status) != 0) {
+            *problem = "a symbolic link to no file";
+            return false;
+        }
+        *place = target;
+    }
+    *problem = notRegularFile(status);
+    return problem->empty();
 }

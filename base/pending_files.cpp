@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int slotCount = 8;
+constexpr int slotCount = 64;  // a set of files written together holds one each
 constexpr size_t pathCapacity = 4096;
 
 char paths[slotCount][pathCapacity];

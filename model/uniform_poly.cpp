@@ -55,8 +55,28 @@ void UniformPoly::fault(const std::string& what) const {
     fatalError((what + "\n").c_str());  // the fatal context names the file
 }
 
+// The number a catalogue file's name gives the model (pol013.txt is model 13); 0 for a file
+// named otherwise.
+static int numberInName(const std::string& path) {
+    const std::string name = path.substr(path.rfind('/') + 1);
+    if (name.size() != 10 || name.compare(0, 3, "pol") != 0 || name.compare(6, 4, ".txt") != 0) return 0;
+    int number = 0;
+    for (int i = 3; i < 6; ++i) {
+        if (name[i] < '0' || name[i] > '9') return 0;
+        number = 10 * number + (name[i] - '0');
+    }
+    return number;
+}
+
+// A model is its file: the number written in a catalogue file must be the one its name gives.
 void UniformPoly::readHeader(PolyFileReader& in) {
     polyNumber = in.readInt("the model number");
+    const int named = numberInName(path);
+    if (named > 0 && polyNumber != named) {
+        const std::string name = path.substr(path.rfind('/') + 1);
+        in.fail("the model number " + std::to_string(polyNumber) + " differs from the file's name: " + name +
+                " is model " + std::to_string(named));
+    }
     name = displayName(in.readWord("the name"));
     in.readWord("the label before the counts");
     numVerts = in.readInt("the vertex count");

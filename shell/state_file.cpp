@@ -1,11 +1,13 @@
 #include "shell/state_file.h"
 
 #include <cstdio>
-#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "base/app_state.h"
+#include "base/atomic_file.h"
 #include "base/globals.h"
+#include "base/report_log.h"
 #include "base/screen_message.h"
 #include "base/test_hooks.h"
 #include "shell/key_screen.h"
@@ -30,19 +32,27 @@ void describeShell(std::ostream& out) {
     if (appState->show2D && appState->showSystemMenu) describeMenuBoxes(systemMenu, "shell", out);
 }
 
+// Written whole through AtomicFile; a place that is no regular file (a FIFO, a device, a folder)
+// is refused there and said, never replaced. The serial counts the files written.
 void writeStateFile(const char* path) {
     static int serial = 0;
-    const std::string temporary = std::string(path) + ".part";
-    {
-        std::ofstream out(temporary, std::ios::trunc);
-        out << "serial " << ++serial << '\n';
-        out << "frames " << framesDrawn << '\n';
-        out << "window " << appState->width << ' ' << appState->height << '\n';
-        sceneDescribe(out);
-        describeShell(out);
-        out << "end\n";
+    std::ostringstream text;
+    text << "serial " << serial + 1 << '\n';
+    text << "frames " << framesDrawn << '\n';
+    text << "window " << appState->width << ' ' << appState->height << '\n';
+    sceneDescribe(text);
+    describeShell(text);
+    text << "end\n";
+    const std::string bytes = text.str();
+    AtomicFile file(path);
+    FILE* out = file.open();
+    if (out) std::fwrite(bytes.data(), 1, bytes.size(), out);
+    if (out && file.commit()) {
+        ++serial;
+        return;
     }
-    std::rename(temporary.c_str(), path);
+    reportLine(file.problem().c_str());
+    std::fprintf(stderr, "zorvane: %s\n", file.problem().c_str());
 }
 
 }  // namespace

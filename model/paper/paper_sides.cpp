@@ -20,6 +20,25 @@ bool laidTogether(const PaperSurface& s, const PaperLayout& layout, int t, int k
     return true;
 }
 
+// The cut side of the triangle across side k of t that runs back along it. The surface lays a cut
+// on both triangles of an edge or on neither; a net where only one side is cut (or the triangle
+// across has no side back) is refused by name.
+int sideBack(const PaperSurface& s, const std::map<std::pair<int, int>, int>& sideAt3, int t, int k) {
+    const int u = s.across[t][k];
+    const int p = s.triangles[t].corners[k], q = s.triangles[t].corners[(k + 1) % 3];
+    auto triangleSide = [&](int a, int b) { return "side " + std::to_string(b) + " of triangle " + std::to_string(a); };
+    for (int j = 0; j < 3; ++j) {
+        const int* c = s.triangles[u].corners;
+        if (s.across[u][j] != t || c[j] != q || c[(j + 1) % 3] != p) continue;
+        auto found = sideAt3.find({u, j});
+        if (found != sideAt3.end()) return found->second;
+        stageFailed("markSides",
+                    triangleSide(t, k) + " is cut but " + triangleSide(u, j) + " across it is laid against it");
+    }
+    stageFailed("markSides",
+                "triangle " + std::to_string(u) + " across " + triangleSide(t, k) + " has no side back along it");
+}
+
 struct CutSide {
     int part, triangle, side;
 };
@@ -49,9 +68,7 @@ void joinGluedSides(const PaperSurface& s, const PaperLayout& layout, const Regi
     for (size_t i = 0; i < sides.size(); ++i) {
         int t = sides[i].triangle, k = sides[i].side, u = s.across[t][k];
         if (layout.partOf[u] >= 0) {
-            int j = 0;
-            while (s.across[u][j] != t) ++j;
-            glued->push_back({static_cast<int>(i), sideAt3.at({u, j})});
+            glued->push_back({static_cast<int>(i), sideBack(s, sideAt3, t, k)});
             continue;
         }
         const Vector3& p = s.points[s.triangles[t].corners[k]];

@@ -13,7 +13,13 @@ bool stageChecksOn() {
 #endif
 }
 
-void stageFailed(const char* stage, const std::string& what) { fatalError("stage ", stage, (": " + what).c_str()); }
+BuildFailure::BuildFailure(std::string model, std::string stage, const std::string& reason)
+    : std::runtime_error("stage " + stage + ": " + reason),
+      model(std::move(model)),
+      stage(std::move(stage)),
+      reason(reason) {}
+
+void stageFailed(const char* stage, const std::string& what) { throw BuildFailure(fatalContextName(), stage, what); }
 
 namespace {
 

@@ -1,9 +1,10 @@
 #pragma once
 // Checks between the stages of the solid and of the paper net. Each names the stage whose output
-// it holds and what broke there, as a fatal error (under the model being built: modelSolid and
+// it holds and what broke there, as a BuildFailure (under the model being built: modelSolid and
 // the nets name it). The pipelines run them where stageChecksOn() says so, in the Debug and the
 // sanitized builds; the plain build's stages pay nothing for them. The checks are built in every
 // build, so that tests can hold them to broken inputs.
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,17 @@
 // sanitized builds).
 bool stageChecksOn();
 
-// A stage's output is wrong: "stage STAGE: WHAT".
+// A solid or a net that cannot be built right: the model it was built for (what the innermost
+// FatalContext named, "" for none), the stage that broke and why. what() is "stage STAGE: WHY".
+// Whoever asks for a solid or a net catches it, names the model and goes on or ends with 1.
+class BuildFailure : public std::runtime_error {
+public:
+    BuildFailure(std::string model, std::string stage, const std::string& reason);
+    const std::string model, stage, reason;
+};
+
+// A stage's output is wrong: throws the BuildFailure "stage STAGE: WHAT" under the model being
+// built.
 [[noreturn]] void stageFailed(const char* stage, const std::string& what);
 
 // Every piece has three corners or more, none twice, and turns anticlockwise about its plane's

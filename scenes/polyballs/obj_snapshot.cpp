@@ -1,7 +1,7 @@
 // The Save OBJ button ('o'): the faces of every style on screen, at their current sizes and
 // amounts, into the output folder under a snapshot's name with ".obj". 'O' saves the model's
 // solid (its surface seen from outside, to print) with its material file. Either says what it
-// wrote, or why it could not, in the report and on screen.
+// wrote, or why it could not, in the report and on screen, and the program runs on.
 #include <cstdio>
 #include <string>
 
@@ -11,6 +11,7 @@
 #include "model/obj_writer.h"
 #include "model/solid/solid_obj_writer.h"
 #include "model/solid/solid_surface.h"
+#include "model/solid/stage_checks.h"
 #include "model/style_meshes.h"
 #include "render/shown_meshes.h"
 #include "scenes/polyballs/poly_balls.h"
@@ -57,14 +58,23 @@ WriteOutcome PolyBalls::saveShownObj() {
     return reportSaving(outcome, "OBJ file", objectNames(meshes));
 }
 
-// The OBJ names its material file, written beside it first.
+// The OBJ names its material file, beside it; the two are written as a set, both or neither. A
+// solid that cannot be built right is said and nothing is written.
 WriteOutcome PolyBalls::saveSolidObj() {
     const std::string stem = nextCaptureName();
     const UniformPoly& model = *renderable()->model;
-    const SolidMesh solid = modelSolid(model);
-    WriteOutcome outcome = writeWhole(stem + ".mtl", [&](FILE* out) { writeSolidMaterials(solid, out); });
-    if (outcome.written())
-        outcome = writeWhole(
-            stem + ".obj", [&](FILE* out) { writeSolidObj(solid, modelLabel(model), besideName(stem + ".mtl"), out); });
+    SolidMesh solid;
+    try {
+        solid = modelSolid(model);
+    } catch (const BuildFailure& failure) {
+        return reportSaving({stem + ".obj", "cannot save the solid of " + modelLabel(model) + ": " + failure.what()},
+                            "solid OBJ file", modelLabel(model));
+    }
+    AtomicFileSet files;
+    FILE* materials = files.open(stem + ".mtl");
+    if (materials) writeSolidMaterials(solid, materials);
+    FILE* obj = materials ? files.open(stem + ".obj") : nullptr;
+    if (obj) writeSolidObj(solid, modelLabel(model), besideName(stem + ".mtl"), obj);
+    const WriteOutcome outcome = {stem + ".obj", files.commit() ? "" : files.problem()};
     return reportSaving(outcome, "solid OBJ file", modelLabel(model));
 }

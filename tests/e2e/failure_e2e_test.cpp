@@ -246,13 +246,15 @@ TEST(FailureEndToEnd, AReportThatCannotBeWrittenAtStartIsSaid) {
 }
 
 // The whole working folder on a small disk, filled once the viewer is up: F12, Shift+F12, Save
-// OBJ and a recorded frame each say why they failed and leave nothing; the viewer runs on.
+// OBJ, Save solid OBJ and a recorded frame each say why they failed and leave nothing; the viewer
+// runs on.
 TEST(FailureEndToEnd, CapturesRecordingAndObjOnAFullDiskLeaveNothing) {
     std::unique_ptr<SmallDisk> disk;
-    ProgramRun run({"-s", "-r"}, true, [&](const std::string& d) { disk = workingFolderOnSmallDisk(d); });
+    ProgramRun run({"-s", "-r", "--model", "75"}, true,
+                   [&](const std::string& d) { disk = workingFolderOnSmallDisk(d); });
     if (!disk->mounted) GTEST_SKIP() << "no tmpfs can be mounted here";
     disk->fill();
-    for (const char* key : {"F12", "shift+F12", "o"}) {
+    for (const char* key : {"F12", "shift+F12", "o", "O"}) {
         SCOPED_TRACE(key);
         const size_t before = run.errors().size();
         run.key(key);
@@ -261,14 +263,58 @@ TEST(FailureEndToEnd, CapturesRecordingAndObjOnAFullDiskLeaveNothing) {
     }
     const size_t before = run.errors().size();
     run.key("F11");  // recording: every frame fails alike
-    EXPECT_TRUE(mentions(saidAfter(run, before, "_00003.tga: No space"), "_00003.tga: No space left on device\n"));
+    EXPECT_TRUE(mentions(saidAfter(run, before, "_00004.tga: No space"), "_00004.tga: No space left on device\n"));
     run.key("F11");
+    // Room for the solid's material file but not its OBJ: the two are written both or neither.
+    const std::string filler = disk->path + "/filler";
+    fs::resize_file(filler, fs::file_size(filler) - 65536);
+    const size_t beforeSolid = run.errors().size();
+    run.key("O");
+    EXPECT_TRUE(mentions(saidAfter(run, beforeSolid, "No space"), ": No space left on device\n"));
     EXPECT_TRUE(run.captures().empty());
     EXPECT_EQ(temporariesIn(run.directory), std::vector<std::string>{});
     for (const auto& entry : fs::directory_iterator(run.directory)) {
         EXPECT_NE(entry.path().extension(), ".obj") << entry.path();
+        EXPECT_NE(entry.path().extension(), ".mtl") << entry.path();
         EXPECT_NE(entry.path().extension(), ".png") << entry.path();
     }
+    EXPECT_TRUE(run.running());
+}
+
+// The state file's place taken by a FIFO, then a folder: F9 says why it cannot write there and
+// leaves the place as it was, with nothing beside it; the viewer runs on and writes it again
+// once the place is free.
+TEST(FailureEndToEnd, AStateFileWhosePlaceIsNoFileIsRefusedNeverReplaced) {
+    ProgramRun run({"-s"}, true);
+    const std::string place = run.directory + ".state";
+    const fs::path parent = fs::path(place).parent_path();
+    const auto beside = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(parent))
+            if (entry.path().string().rfind(place, 0) == 0) names.push_back(entry.path().string());
+        return names;
+    };
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        const char* reason;
+        fs::file_type kind;
+    } cases[] = {
+        {"fifo", [&] { mkfifo(place.c_str(), 0644); }, "a FIFO, not a regular file", fs::file_type::fifo},
+        {"folder", [&] { fs::create_directory(place); }, "a folder, not a regular file", fs::file_type::directory},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(place);
+        c.make();
+        const size_t before = run.errors().size();
+        run.key("F9");
+        EXPECT_EQ(saidAfter(run, before, c.reason), "zorvane: cannot write " + place + ": " + c.reason + "\n");
+        EXPECT_EQ(fs::symlink_status(place).type(), c.kind);
+        EXPECT_EQ(beside(), std::vector<std::string>{place});
+    }
+    fs::remove(place);
+    EXPECT_FALSE(run.state().empty());
     EXPECT_TRUE(run.running());
 }
 

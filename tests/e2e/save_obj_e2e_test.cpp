@@ -2,9 +2,11 @@
 // the working folder under a snapshot's name, and the report names the file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -129,8 +131,8 @@ TEST(SaveObjEndToEnd, KeyOWritesTheStylesOnScreenAndTheReportNamesTheFile) {
     EXPECT_EQ(run.waitExit(10), 0);
 }
 
-// Folders in the way of every name a first save can take in the next half minute: the file
-// cannot be renamed into place, and the viewer must say so.
+// Folders in the way of every name a first save can take in the next half minute: the place is
+// no file's, and the viewer must say so and leave the folder.
 void blockFirstNames(const std::string& folder) {
     std::time_t now = std::time(nullptr);
     for (int second = -1; second < 30; ++second) {
@@ -154,7 +156,7 @@ TEST(SaveObjEndToEnd, AFileThatCannotBeWrittenIsReportedAndNothingIsLeft) {
                       line = report.substr(at - lead.size(), report.find('\n', at) - at + lead.size());
     ASSERT_TRUE(isCaptureName(name, "_00000.obj")) << report;
     ASSERT_GT(line.size(), lead.size() + name.size() + 3) << "a reason follows the name: " << line;
-    EXPECT_EQ(line.substr(lead.size() + name.size()), ": Is a directory") << line;
+    EXPECT_EQ(line.substr(lead.size() + name.size()), ": a folder, not a regular file") << line;
     EXPECT_TRUE(std::filesystem::is_directory(run.directory + "/" + name)) << "the folder in the way stays";
     EXPECT_NE(run.errors().find(line), std::string::npos) << run.errors();
     for (const auto& entry : std::filesystem::directory_iterator(run.directory))
@@ -182,6 +184,38 @@ TEST(SaveObjEndToEnd, KeyShiftOWritesTheModelsSolidWithItsMaterials) {
     EXPECT_EQ(readFileText(run.directory + "/" + materials).find("newmtl shape_5_2\nKd 1 0.5 0\n"), 0u);
     run.key("Escape");
     EXPECT_EQ(run.waitExit(10), 0);
+}
+
+// A solid that cannot be built right is said on the message line and nothing is written; the
+// viewer runs on. The square prism with one corner raised by 1.2e-6 came out empty; where its
+// solid is built right instead, it is saved as any other.
+TEST(SaveObjEndToEnd, ShiftOOnASolidThatCannotBeBuiltSaysSoAndWritesNothing) {
+    ProgramRun run({"-s", "--model", "82"}, true, [](const std::string& d) {
+        const std::string path = d + "/uniforms/pol082.txt";
+        std::istringstream in(readFileText(path));
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        const size_t vertices = std::find(lines.begin(), lines.end(), "vertices") - lines.begin();
+        lines.at(vertices + 7) = " -0.8164965809277260  0.0000000000000000  -0.5773490435745486";  // vertex 6
+        std::ofstream out(path, std::ios::trunc);
+        for (const std::string& line : lines) out << line << '\n';
+    });
+    run.key("O");
+    std::string message;
+    ASSERT_TRUE(waitUntil(10, [&] {
+        message = stateValue(run.state(), "message");
+        return message.rfind("Saved ", 0) == 0 || message.rfind("cannot ", 0) == 0;
+    }));
+    if (message.rfind("Saved ", 0) == 0) {
+        EXPECT_TRUE(isCaptureName(waitForObj(run, 1), "_00000.obj")) << message;
+    } else {
+        EXPECT_EQ(message.find("cannot save the solid of pol082 SQUARE PRISM: stage "), 0u) << message;
+        for (const auto& entry : std::filesystem::directory_iterator(run.directory)) {
+            EXPECT_NE(entry.path().extension(), ".obj") << entry.path();
+            EXPECT_NE(entry.path().extension(), ".mtl") << entry.path();
+        }
+    }
+    EXPECT_TRUE(run.running());
 }
 
 }  // namespace

@@ -281,6 +281,83 @@ class Diagnostics(unittest.TestCase):
                 self.assertEqual(run.stderr, warning)
 
 
+def catalogue_copy():
+    """A data folder of its own holding the catalogue's files, for a test to change."""
+    folder = tempfile.mkdtemp(dir=SCRATCH)
+    shutil.copytree(os.path.join(DATA, "uniforms"), os.path.join(folder, "uniforms"))
+    return folder
+
+
+def move_coordinate(folder, number, vertex, axis, delta):
+    """Moves one coordinate of one vertex of model number in folder's catalogue by delta."""
+    path = os.path.join(folder, "uniforms", f"pol{number:03d}.txt")
+    with open(path) as f:
+        lines = f.read().split("\n")
+    row = lines.index("vertices") + 1 + vertex
+    values = lines[row].split()
+    values[axis] = "%.16f" % (float(values[axis]) + delta)
+    lines[row] = " " + "  ".join(values)
+    with open(path, "w") as f:
+        f.write("\n".join(lines))
+
+
+def polyinfo_in(folder, *args):
+    return subprocess.run([POLYINFO, folder, *args], capture_output=True, timeout=120)
+
+
+class Refusals(unittest.TestCase):
+    """A model whose file or solid is wrong is named with why; an all run goes on past a solid it
+    cannot build and ends 1 naming the models left out."""
+
+    def test_a_number_that_is_not_the_files_ends_the_run_naming_the_file(self):
+        data = catalogue_copy()
+        shutil.copy(os.path.join(data, "uniforms", "pol012.txt"), os.path.join(data, "uniforms", "pol013.txt"))
+        out = os.path.join(data, "out")
+        for fmt in ("--stl", "--net-pdf"):
+            with self.subTest(fmt=fmt):
+                run = polyinfo_in(data, fmt, "all", out)
+                self.assertEqual(run.returncode, 1)
+                self.assertEqual(run.stderr.decode(), f"polyinfo: {data}/uniforms/pol013.txt : the model number 12 "
+                                 "differs from the file's name: pol013.txt is model 13\n")
+                self.assertFalse(os.path.exists(out))
+
+    def test_a_net_that_aborted_is_written_or_refused_by_name(self):
+        # One coordinate of model 13 moved by 7.8e-8 made the net builder abort (status 134).
+        data = catalogue_copy()
+        move_coordinate(data, 13, 4, 0, -7.786405778782823e-08)
+        for fmt, start in (("--net-pdf", b"%PDF"), ("--net-svg", b"<?xml")):
+            with self.subTest(fmt=fmt):
+                run = polyinfo_in(data, fmt, "13")
+                if run.returncode == 0:
+                    self.assertTrue(run.stdout.startswith(start), run.stdout[:40])
+                else:
+                    self.assertEqual(run.returncode, 1)
+                    self.assertRegex(run.stderr.decode(),
+                                     rf"^polyinfo: {fmt}: model 13 \(SMALL CUBICUBOCTAHEDRON\) stage \w+: \S.*\n$")
+
+    def test_a_refused_model_is_named_and_the_run_goes_on(self):
+        # The square prism with one corner raised by 1.2e-6 came out empty; if its solid is built
+        # right, it is written with the rest.
+        data = catalogue_copy()
+        move_coordinate(data, 82, 6, 2, 1.225615077083588e-06)
+        for fmt, name in (("--stl", "pol%03d.stl"), ("--net-pdf", "pol%03d.pdf")):
+            with self.subTest(fmt=fmt):
+                out = tempfile.mkdtemp(dir=SCRATCH)
+                run = polyinfo_in(data, fmt, "all", out, "--allow-skips")
+                said = run.stderr.decode()
+                refused = run.returncode != 0
+                if refused:
+                    self.assertEqual(run.returncode, 1, said)
+                    self.assertRegex(said, r"(^|\n)polyinfo: refused model 82 \(SQUARE PRISM\): stage \w+: \S")
+                    self.assertTrue(said.endswith("polyinfo: 1 of 109 models refused: 82\n"), said)
+                expected = {name % n for n in ROWS if not (refused and n == 82)}
+                self.assertEqual(set(os.listdir(out)), expected)
+        single = polyinfo_in(data, "--stl", "82")
+        if single.returncode:
+            self.assertEqual(single.returncode, 1)
+            self.assertRegex(single.stderr.decode(), r"^polyinfo: --stl: model 82 \(SQUARE PRISM\) stage \w+: \S.*\n$")
+
+
 def mount_small_disk(folder):
     """A 64 KiB tmpfs over folder; False where mounting is not allowed."""
     return subprocess.run(["mount", "-t", "tmpfs", "-o", "size=64k", "tmpfs", folder],
@@ -305,6 +382,19 @@ class WrittenFiles(unittest.TestCase):
                     self.assertEqual(written.read(), polyinfo("--off", str(int(name[3:6]))).stdout, name)
         finally:
             subprocess.run(["umount", folder])
+
+    def test_a_model_written_as_pages_keeps_all_of_them_or_none(self):
+        # Model 39's net takes two pages; a folder in the way of the second leaves neither.
+        folder = tempfile.mkdtemp(dir=SCRATCH)
+        blocker = os.path.join(folder, "pol039-p2.svg")
+        os.mkdir(blocker)
+        run = polyinfo("--net-svg", "all", folder)
+        self.assertEqual(run.returncode, 1)
+        self.assertTrue(run.stderr.endswith(f"polyinfo: cannot write {blocker}: a folder, not a regular file\n"),
+                        run.stderr)
+        names = set(os.listdir(folder))
+        self.assertNotIn("pol039-p1.svg", names)
+        self.assertEqual(names, {"pol039-p2.svg"} | {f"pol{n:03d}-p1.svg" for n in range(1, 39)})
 
     def test_files_follow_the_umask(self):
         folder = tempfile.mkdtemp(dir=SCRATCH)

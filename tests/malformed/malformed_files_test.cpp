@@ -42,8 +42,9 @@ std::set<std::string> filesIn(const std::string& folder) {
 }
 
 struct DataCase {
-    const char* file;     // in fixtures/poly
-    const char* message;  // the reason after "<file> : "
+    const char* file;          // in fixtures/poly
+    const char* message;       // the reason after "<file> : "
+    const char* as = nullptr;  // the name it is read under, when not its own
 };
 
 const DataCase dataCases[] = {
@@ -113,15 +114,19 @@ const DataCase dataCases[] = {
     {"cube_all_at_centre.txt", "Uniform Poly Contruct, face normal"},
     {"tetrahedron_all_at_centre.txt", "Uniform Poly Contruct, face normal"},
     {"cube_all_at_one_point.txt", "Uniform Poly Contruct, face normal"},
+    // A catalogue file is its model: the tetrahedron's file saying it is model 13, read as pol012.txt.
+    {"number_not_the_files.txt", "the model number 13 differs from the file's name: pol012.txt is model 12",
+     "pol012.txt"},
 };
 
 TEST(MalformedDataFiles, EachEndsWithItsNamedReason) {
     static StarOrderTable* starOrders = make_star_orders(20);
     for (const DataCase& c : dataCases) {
-        ASSERT_TRUE(copyFixture(std::string("poly/") + c.file, c.file)) << c.file;
+        const char* name = c.as ? c.as : c.file;
+        ASSERT_TRUE(copyFixture(std::string("poly/") + c.file, name)) << c.file;
         // The reason carries a newline of its own, then the report line ends.
-        std::string expected = std::string(c.file) + " : " + c.message + "\n\n";
-        EXPECT_EQ(fatalReport(c.file, [&] { UniformPoly poly(starOrders, c.file); }), expected) << c.file;
+        std::string expected = std::string(name) + " : " + c.message + "\n\n";
+        EXPECT_EQ(fatalReport(c.file, [&] { UniformPoly poly(starOrders, name); }), expected) << c.file;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "base/report_log.h"
 #include "model/poly_catalogue.h"
 #include "model/solid/solid_surface.h"
+#include "model/solid/stage_checks.h"
 #include "model/uniform_poly.h"
 
 int main(int argc, char** argv) {
@@ -23,7 +24,13 @@ int main(int argc, char** argv) {
     std::clock_t cpuStart = std::clock();
     for (int i = 0; i < catalogue.modelCount; ++i) {
         auto start = std::chrono::steady_clock::now();
-        SolidMesh mesh = modelSolid(*catalogue.getPoly(i));
+        SolidMesh mesh;
+        try {
+            mesh = modelSolid(*catalogue.getPoly(i));
+        } catch (const BuildFailure& failure) {
+            std::fprintf(stderr, "bench_solids: %s : %s\n", failure.model.c_str(), failure.what());
+            return 1;
+        }
         double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::printf("%3d %-42s %6zu triangles %9.1f ms\n", i + 1, catalogue.getPoly(i)->name.c_str(),
                     mesh.triangles.size(), seconds * 1e3);

@@ -54,17 +54,20 @@ bool writeMaterials(UniformPoly& poly, const Request&, FILE* out, std::string*) 
     return true;
 }
 
-// The pages of the last model asked for, kept while its pages are written one by one.
+// The pages of the last model asked for, kept while its pages are written one by one. A net
+// that cannot be built right throws before anything is kept.
 const std::vector<NetPage>& pagesOf(UniformPoly& poly, const Request& request, std::string* why) {
-    static int model = 0;
+    static const UniformPoly* model = nullptr;
     static NetOptions options;
     static std::vector<NetPage> pages;
     static std::string problem;
     const NetOptions& asked = request.net;
-    if (model != poly.polyNumber || options.tabs != asked.tabs || options.edgeMm != asked.edgeMm ||
+    if (model != &poly || options.tabs != asked.tabs || options.edgeMm != asked.edgeMm ||
         options.paper != asked.paper) {
-        model = poly.polyNumber, options = asked, problem.clear();
+        model = nullptr, problem.clear();
         pages = netPages(poly, asked, &problem);
+        if (pages.empty() && problem.empty()) problem = "has no part of its net to print";
+        model = &poly, options = asked;
     }
     *why = problem;
     return pages;

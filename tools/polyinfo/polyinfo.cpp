@@ -119,8 +119,10 @@ int main(int argc, char** argv) {
     setFatalProgramName("polyinfo");
     PolyCatalogue catalogue(catalogueSize, request.dir + "/uniforms");
     if (request.solidTable) {
-        std::fputs(solidTable(catalogue).c_str(), stdout);
-        return finishOutput();
+        int refused = 0;
+        std::fputs(solidTable(catalogue, &refused).c_str(), stdout);
+        const int status = finishOutput();
+        return refused ? 1 : status;
     }
     if (!request.format) return printTable(catalogue);
     const int status = request.model ? exportModel(catalogue, request) : exportCatalogue(catalogue, request);

@@ -6,6 +6,7 @@
 #include "model/poly_catalogue.h"
 #include "model/solid/solid_measures.h"
 #include "model/solid/solid_surface.h"
+#include "model/solid/stage_checks.h"
 #include "model/uniform_poly.h"
 
 namespace {
@@ -28,10 +29,19 @@ std::string row(const UniformPoly& poly) {
 
 }  // namespace
 
-std::string solidTable(PolyCatalogue& catalogue) {
+std::string solidTable(PolyCatalogue& catalogue, int* refused) {
     std::string table =
         "| # | model | pieces | triangles | area | volume | pinches |\n"
         "|---|---|---|---|---|---|---|\n";
-    for (int i = 0; i < catalogue.modelCount; ++i) table += row(*catalogue.getPoly(i)) + "\n";
+    for (int i = 0; i < catalogue.modelCount; ++i) {
+        const UniformPoly& poly = *catalogue.getPoly(i);
+        try {
+            table += row(poly) + "\n";
+        } catch (const BuildFailure& failure) {
+            std::fprintf(stderr, "polyinfo: --solid-table: refused model %d (%s): %s\n", poly.polyNumber,
+                         poly.name.c_str(), failure.what());
+            ++*refused;
+        }
+    }
     return table;
 }

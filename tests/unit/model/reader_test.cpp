@@ -66,12 +66,14 @@ TEST(Catalogue, FileNamesAndLoadingFromTheWorkingDirectoryOrAFolder) {
     EXPECT_EQ(PolyCatalogue::polyFilePath("uniforms", 109), "uniforms/pol109.txt");
     mkdir("uniforms", 0755);
     writeWholeFile("uniforms/pol001.txt", readWholeFile(fixturePath("tetrahedron.txt")));
-    writeWholeFile("uniforms/pol002.txt", readWholeFile(fixturePath("cube.txt")));
+    // A model is its file: the cube's file, numbered 2, as the second.
+    writeWholeFile("uniforms/pol002.txt", "2" + readWholeFile(fixturePath("cube.txt")).substr(1));
     reportOpen("catalogue.report.txt");
     PolyCatalogue catalogue(2);
     ASSERT_EQ(catalogue.modelCount, 2);
     EXPECT_EQ(catalogue.polys[0]->polyNumber, 1);
-    EXPECT_EQ(catalogue.polys[1]->polyNumber, 6);
+    EXPECT_EQ(catalogue.polys[1]->polyNumber, 2);
+    EXPECT_EQ(catalogue.polys[1]->numFaces, 6);
     EXPECT_EQ(catalogue.polys[1]->path, "uniforms/pol002.txt");
     EXPECT_NE(catalogue.shapeTexCoords, nullptr);
     EXPECT_EQ(catalogue.polys[0]->shapeTexCoords, catalogue.shapeTexCoords);

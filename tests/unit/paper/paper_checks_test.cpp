@@ -1,5 +1,5 @@
 // The checks between the paper net's stages pass what the stages make, and fire on broken
-// outputs as a fatal error naming the stage and what broke.
+// outputs as a BuildFailure naming the stage and what broke.
 #include <functional>
 #include <string>
 
@@ -8,7 +8,7 @@
 #include "model/paper/paper_sides.h"
 #include "model/paper/paper_tabs.h"
 #include "paper_fixtures.h"
-#include "tests/support/fatal_report.h"
+#include "tests/support/build_refusal.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ TEST(PaperChecks, WhatTheStagesMakePasses) {
     checkRegionsFit("splitWideRegions", slab, 36, 36);
 }
 
-TEST(PaperChecks, ABrokenStageIsAFatalErrorNamingIt) {
+TEST(PaperChecks, ABrokenStageIsRefusedNamingIt) {
     LaidCube cube;
     PaperSurface unpaired = cube.s;
     std::swap(unpaired.across[0][0], unpaired.across[0][1]);
@@ -72,7 +72,7 @@ TEST(PaperChecks, ABrokenStageIsAFatalErrorNamingIt) {
     };
     for (const BrokenCase& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string report = fatalReport("broken_net", c.check);
-        EXPECT_NE(report.find(c.says), std::string::npos) << report;
+        std::string refusal = buildRefusal(c.check);
+        EXPECT_NE(refusal.find(c.says), std::string::npos) << refusal;
     }
 }

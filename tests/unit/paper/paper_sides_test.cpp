@@ -1,9 +1,11 @@
 // markSides: folds where regions lie side by side in a part, mountain or valley as the surface
 // turns, and the sides of cut edges numbered so that the sides that glue together share a number.
+#include <map>
 #include <set>
 #include <string>
 
 #include "model/paper/free_layout.h"
+#include "model/paper/paper_checks.h"
 #include "model/paper/paper_sides.h"
 #include "model/paper/rotation_group.h"
 #include "model/paper/symmetric_layout.h"
@@ -94,4 +96,22 @@ TEST(MarkSides, ASpikeMadeSeveralTimesNumbersWhatItsCopiesGlueTo) {
     countFolds(net, &mountains, &valleys);
     EXPECT_EQ(mountains, 2u);
     EXPECT_EQ(valleys, 0u);
+}
+
+// A flat double face, as a solid moved by a few 1e-8 once came out: two triangles on the same
+// three corners, each across the other on all three sides. Every cut side glues to the side
+// that runs back along the same two corners.
+TEST(MarkSides, ADoubleFaceGluesEachSideToTheOneAlongTheSameCorners) {
+    SolidMesh mesh;
+    mesh.points = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    mesh.triangles = {SolidTriangle{{0, 1, 2}, 0}, SolidTriangle{{0, 2, 1}, 0}};
+    PaperSurface s = paperSurface(mesh, 10);
+    PaperLayout layout;
+    ASSERT_TRUE(layOutParts(s, PaperLimits(), &layout));
+    PaperNet net = markedNet(s, layout, standingStill(s));
+    checkLabels("markSides", net);  // every number on two sides
+    std::map<int, int> sides;
+    for (const PaperPart& part : net.parts)
+        for (const PaperCut& cut : part.cuts) ++sides[cut.label];
+    EXPECT_EQ(sides, (std::map<int, int>{{1, 2}, {2, 2}}));  // two edges cut, the third the hinge
 }

@@ -1,10 +1,11 @@
 // The checks between the solid's stages fire on broken outputs, naming the stage and what broke,
-// as a fatal error; they pass what the stages make.
+// as a BuildFailure; they pass what the stages make.
 #include <string>
 
+#include "base/fatal_error.h"
 #include "model/solid/stage_checks.h"
 #include "solid_fixtures.h"
-#include "tests/support/fatal_report.h"
+#include "tests/support/build_refusal.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ TEST(StageChecks, AClosedMeshAndConvexPiecesPass) {
     checkClosed("visibleTriangles", cut.visible());
 }
 
-TEST(StageChecks, ABrokenMeshIsAFatalErrorNamingTheStage) {
+TEST(StageChecks, ABrokenMeshIsRefusedNamingTheStage) {
     const BrokenMesh cases[] = {
         {"a triangle missing", withoutLastTriangle(boxMesh({0, 0, 0}, {1, 1, 1})),
          "stage roundThinTriangles: not closed: side"},
@@ -49,17 +50,19 @@ TEST(StageChecks, ABrokenMeshIsAFatalErrorNamingTheStage) {
     };
     for (const BrokenMesh& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string report = fatalReport("broken_mesh", [&] { checkClosed("roundThinTriangles", c.mesh); });
-        EXPECT_NE(report.find(c.says), std::string::npos) << report;
+        std::string refusal = buildRefusal([&] { checkClosed("roundThinTriangles", c.mesh); });
+        EXPECT_NE(refusal.find(c.says), std::string::npos) << refusal;
     }
 }
 
-TEST(StageChecks, APieceTurningClockwiseIsAFatalError) {
+TEST(StageChecks, APieceTurningClockwiseIsRefusedUnderTheModelBeingBuilt) {
     CutFaces cut(boxFaces({0, 0, 0}, {1, 1, 1}));
     std::vector<SolidPiece> pieces = cut.pieces;
     std::swap(pieces[2].corners[0], pieces[2].corners[1]);
-    std::string report = fatalReport("clockwise_piece",
-                                     [&] { checkPieces("solidPieces", pieces, cut.planes.planes, cut.weld.points()); });
-    EXPECT_NE(report.find("stage solidPieces: piece 2 of face 2 turns clockwise at corner"), std::string::npos)
-        << report;
+    FatalContext model("uniforms/pol006.txt (CUBE)");
+    std::string refusal =
+        buildRefusal([&] { checkPieces("solidPieces", pieces, cut.planes.planes, cut.weld.points()); });
+    EXPECT_EQ(
+        refusal.find("uniforms/pol006.txt (CUBE) | stage solidPieces: piece 2 of face 2 turns clockwise at corner"), 0u)
+        << refusal;
 }
