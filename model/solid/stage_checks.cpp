@@ -1,7 +1,6 @@
 #include "model/solid/stage_checks.h"
 
-#include <map>
-#include <utility>
+#include <unordered_map>
 
 #include "base/fatal_error.h"
 
@@ -46,9 +45,15 @@ void checkPieces(const char* stage, const std::vector<SolidPiece>& pieces, const
     for (size_t p = 0; p < pieces.size(); ++p) checkPiece(stage, p, pieces[p], planes[pieces[p].plane], points);
 }
 
-void checkClosed(const char* stage, const SolidMesh& mesh) {
+namespace {
+
+// A side from point a to point b, as one key.
+unsigned long long sideKey(int a, int b) {
+    return static_cast<unsigned long long>(static_cast<unsigned>(a)) << 32 | static_cast<unsigned>(b);
+}
+
+void checkCorners(const char* stage, const SolidMesh& mesh) {
     const int count = static_cast<int>(mesh.points.size());
-    std::map<std::pair<int, int>, int> sides;
     for (size_t t = 0; t < mesh.triangles.size(); ++t) {
         const int* c = mesh.triangles[t].corners;
         for (int k = 0; k < 3; ++k)
@@ -56,21 +61,51 @@ void checkClosed(const char* stage, const SolidMesh& mesh) {
                 stageFailed(stage, "triangle " + std::to_string(t) + " has no point " + std::to_string(c[k]));
         if (c[0] == c[1] || c[1] == c[2] || c[2] == c[0])
             stageFailed(stage, "triangle " + std::to_string(t) + " has a corner twice");
-        for (int k = 0; k < 3; ++k) ++sides[{c[k], c[(k + 1) % 3]}];
     }
-    for (const auto& side : sides) {
-        auto back = sides.find({side.first.second, side.first.first});
-        int backs = back == sides.end() ? 0 : back->second;
-        if (backs != side.second)
-            stageFailed(stage, "not closed: side " + sideName(side.first.first, side.first.second) + " runs forward " +
-                                   std::to_string(side.second) + " and back " + std::to_string(backs) + " times");
-    }
+}
+
+// Each side run back along as many times as it is run forward; the first side that is not, in
+// the triangles' order, is named.
+void checkSidesPaired(const char* stage, const SolidMesh& mesh) {
+    std::unordered_map<unsigned long long, int> runs;
+    runs.reserve(3 * mesh.triangles.size());
+    for (const SolidTriangle& t : mesh.triangles)
+        for (int k = 0; k < 3; ++k) ++runs[sideKey(t.corners[k], t.corners[(k + 1) % 3])];
+    for (const SolidTriangle& t : mesh.triangles)
+        for (int k = 0; k < 3; ++k) {
+            const int a = t.corners[k], b = t.corners[(k + 1) % 3];
+            auto back = runs.find(sideKey(b, a));
+            const int forward = runs[sideKey(a, b)], backs = back == runs.end() ? 0 : back->second;
+            if (backs != forward)
+                stageFailed(stage, "not closed: side " + sideName(a, b) + " runs forward " + std::to_string(forward) +
+                                       " and back " + std::to_string(backs) + " times");
+        }
+}
+
+double enclosedVolume(const SolidMesh& mesh) {
     double volume = 0;
     for (const SolidTriangle& t : mesh.triangles) {
         Vector3 bc;
         cross_vec(&mesh.points[t.corners[1]], &mesh.points[t.corners[2]], &bc);
         volume += dot_vec(&mesh.points[t.corners[0]], &bc) / 6;
     }
+    return volume;
+}
+
+}  // namespace
+
+void checkClosed(const char* stage, const SolidMesh& mesh) {
+    checkCorners(stage, mesh);
+    checkSidesPaired(stage, mesh);
+    const double volume = enclosedVolume(mesh);
     if (!mesh.triangles.empty() && !(volume > 0))
         stageFailed(stage, "not oriented outwards: the surface encloses a volume of " + std::to_string(volume));
+}
+
+void checkSolid(const SolidMesh& mesh) {
+    if (mesh.triangles.empty()) stageFailed("checkSolid", "the solid is empty: no piece faces the outside");
+    if (mesh.unmatchedEdges != 0)
+        stageFailed("checkSolid", "not closed: " + std::to_string(mesh.unmatchedEdges) +
+                                      " sides of the cut pieces meet no other piece");
+    checkClosed("checkSolid", mesh);
 }

@@ -1,9 +1,10 @@
 #pragma once
-// Checks between the stages of the solid and of the paper net. Each names the stage whose output
-// it holds and what broke there, as a fatal error (under the model being built: modelSolid and
-// the nets name it). The pipelines run them where stageChecksOn() says so, in the Debug and the
-// sanitized builds; the plain build's stages pay nothing for them. The checks are built in every
-// build, so that tests can hold them to broken inputs.
+// Checks between the stages of the solid and of the paper net, and the one every solid passes
+// before it leaves the program. Each names the stage whose output it holds and what broke there,
+// as a fatal error (under the model being built: modelSolid and the nets name it). The pipelines
+// run the checks between stages where stageChecksOn() says so, in the Debug and the sanitized
+// builds; the plain build's stages pay nothing for them. The checks are built in every build, so
+// that tests can hold them to broken inputs.
 #include <string>
 #include <vector>
 
@@ -26,3 +27,9 @@ void checkPieces(const char* stage, const std::vector<SolidPiece>& pieces, const
 // (each side run back along by as many sides of other triangles) and oriented outwards (it
 // encloses a positive volume, where it encloses any).
 void checkClosed(const char* stage, const SolidMesh& mesh);
+
+// The solid as it leaves the program, checked in every build (modelSolid runs it, so every writer,
+// net and measure of a model's solid gets it): triangles there are, every cut piece's side met by
+// another piece (SolidMesh::unmatchedEdges is 0), and checkClosed holds, under the stage name
+// "checkSolid". Its cost is linear in the triangles.
+void checkSolid(const SolidMesh& mesh);

@@ -29,6 +29,11 @@ SolidMesh withACornerTwice(SolidMesh mesh) {
     return mesh;
 }
 
+SolidMesh withUnmatchedEdges(SolidMesh mesh, int count) {
+    mesh.unmatchedEdges = count;
+    return mesh;
+}
+
 }  // namespace
 
 TEST(StageChecks, AClosedMeshAndConvexPiecesPass) {
@@ -36,6 +41,7 @@ TEST(StageChecks, AClosedMeshAndConvexPiecesPass) {
     CutFaces cut(prismFaces({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, 0, 1));
     checkPieces("solidPieces", cut.pieces, cut.planes.planes, cut.weld.points());
     checkClosed("visibleTriangles", cut.visible());
+    checkSolid(boxMesh({-1, -1, -1}, {1, 1, 1}));
 }
 
 TEST(StageChecks, ABrokenMeshIsAFatalErrorNamingTheStage) {
@@ -50,6 +56,28 @@ TEST(StageChecks, ABrokenMeshIsAFatalErrorNamingTheStage) {
     for (const BrokenMesh& c : cases) {
         SCOPED_TRACE(c.name);
         std::string report = fatalReport("broken_mesh", [&] { checkClosed("roundThinTriangles", c.mesh); });
+        EXPECT_NE(report.find(c.says), std::string::npos) << report;
+    }
+}
+
+// The gate every solid passes before it leaves the program, in every build: the stage named is
+// checkSolid, whichever check failed.
+TEST(StageChecks, AWrongSolidIsRefusedAtTheGateNamingWhatBroke) {
+    const SolidMesh box = boxMesh({0, 0, 0}, {1, 1, 1});
+    const BrokenMesh cases[] = {
+        {"no triangle", SolidMesh{}, "stage checkSolid: the solid is empty: no piece faces the outside"},
+        {"sheets whose rims meet nothing", withUnmatchedEdges(box, 4),
+         "stage checkSolid: not closed: 4 sides of the cut pieces meet no other piece"},
+        // The box's last triangle (1, 7, 5) gone, the first side in the triangles' order left
+        // without its way back is 5-7, of triangle 2 (4, 5, 7).
+        {"a triangle missing", withoutLastTriangle(box),
+         "stage checkSolid: not closed: side 5-7 runs forward 1 and back 0 times"},
+        {"inside out", insideOut(box), "stage checkSolid: not oriented outwards: the surface encloses a volume of -1"},
+        {"a corner twice", withACornerTwice(box), "stage checkSolid: triangle 12 has a corner twice"},
+    };
+    for (const BrokenMesh& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string report = fatalReport("gate", [&] { checkSolid(c.mesh); });
         EXPECT_NE(report.find(c.says), std::string::npos) << report;
     }
 }
