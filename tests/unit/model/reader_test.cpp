@@ -138,23 +138,25 @@ TEST(Reader, MalformedFilesEndWithAClearMessage) {
          TET,
          {{25, TET_V2}, {26, TET_V2.substr(1)}, {27, TET_V2}},
          ALL,
-         "Uniform Poly Contruct, face normal\n",
-         false},
-        // The cube's four skew hexagons (Petrie polygons) as faces: every two share two sides.
+         "face 0 has vertices 2 and 1 at one point",
+         true},
+        // The cube's four skew hexagons (Petrie polygons) as faces: every two share two sides,
+        // but none is flat.
         {"petrieHexagons",
          "cube_petrie_hexagons.txt",
          {},
          ALL,
-         "face numbering gives no unfolding tree: face 0 borders face 2 along two sides",
+         "face 0 is not flat: vertex 5 lies 0.339754 off its plane, beyond 1.09927e-05 (1e-05 of the model's size)",
          true},
         {"crossedDualNeedsFour", CUBE, {{0, "18"}}, ALL, "crossed dual faces need four faces at every vertex", true},
-        // Vertex 4 moved opposite vertex 0: the midpoint of edge 1 (0-4) falls on the centre.
+        // Vertex 4 moved opposite vertex 0 (the midpoint of edge 1, 0-4, on the centre) bends the
+        // faces round it.
         {"inRadiusZero",
          CUBE,
          {{34, "-" + S}, {35, "-" + S}, {36, "-" + S}},
          ALL,
-         "UniformPoly::genDualCoords : inRadius=0\n",
-         false},
+         "face 0 is not flat: vertex 2 lies 0.333333 off its plane, beyond 1e-05 (1e-05 of the model's size)",
+         true},
         // Kites and flat quadrilaterals treated as crossed dual faces.
         {"kitesNotCrossed",
          "rhombicuboctahedron.txt",
