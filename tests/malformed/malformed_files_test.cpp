@@ -143,8 +143,8 @@ const BentCube bentCubes[] = {
     {0, 0, 1e-3, "face 0 is not flat: vertex ", 1.0206e-4, " off its plane, beyond 1e-05 (1e-05 of the model's size)"},
     {5, 2, -1e-4, "face 1 is not flat: vertex ", 1.4434e-5,
      " off its plane, beyond 1.00003e-05 (1e-05 of the model's size)"},
-    {0, 0, 1e-7, nullptr, 0, nullptr},   // 1.0e-8 off
-    {3, 1, 3e-5, nullptr, 0, nullptr},   // 5.3e-6 off
+    {0, 0, 1e-7, nullptr, 0, nullptr},  // 1.0e-8 off
+    {3, 1, 3e-5, nullptr, 0, nullptr},  // 5.3e-6 off
 };
 
 // The fixture's text with one coordinate moved, and the moved coordinate.
