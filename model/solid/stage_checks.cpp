@@ -1,8 +1,11 @@
 #include "model/solid/stage_checks.h"
 
+#include <cmath>
+#include <cstdio>
 #include <unordered_map>
 
 #include "base/fatal_error.h"
+#include "model/solid/tolerances.h"
 
 bool stageChecksOn() {
 #ifdef ZV_STAGE_CHECKS
@@ -17,6 +20,12 @@ void stageFailed(const char* stage, const std::string& what) { fatalError("stage
 namespace {
 
 std::string sideName(int a, int b) { return std::to_string(a) + "-" + std::to_string(b); }
+
+std::string figure(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
 
 void checkPiece(const char* stage, size_t index, const SolidPiece& piece, const FacePlane& plane,
                 const std::vector<Vector3>& points) {
@@ -92,6 +101,24 @@ double enclosedVolume(const SolidMesh& mesh) {
     return volume;
 }
 
+// No triangle lower over its longest side than the finest tolerance of the solid's size: a
+// lower one is a sliver whose corners and normal the single-precision files do not carry (two of
+// its corners may become one).
+void checkNoSlivers(const char* stage, const SolidMesh& mesh) {
+    double size = 0;
+    for (const Vector3& p : mesh.points) size = std::fmax(size, length(p));
+    const double least = Tolerances(size).finest();
+    for (size_t t = 0; t < mesh.triangles.size(); ++t) {
+        const Vector3 &a = mesh.points[mesh.triangles[t].corners[0]], &b = mesh.points[mesh.triangles[t].corners[1]],
+                      &c = mesh.points[mesh.triangles[t].corners[2]];
+        const double longest = std::fmax(distance(a, b), std::fmax(distance(b, c), distance(c, a)));
+        const double height = length(cross(b - a, c - a)) / longest;
+        if (!(height >= least))
+            stageFailed(stage, "triangle " + std::to_string(t) + " is a sliver: " + figure(height) +
+                                   " high over a side of " + figure(longest) + ", the least is " + figure(least));
+    }
+}
+
 }  // namespace
 
 void checkClosed(const char* stage, const SolidMesh& mesh) {
@@ -108,4 +135,5 @@ void checkSolid(const SolidMesh& mesh) {
         stageFailed("checkSolid", "not closed: " + std::to_string(mesh.unmatchedEdges) +
                                       " sides of the cut pieces meet no other piece");
     checkClosed("checkSolid", mesh);
+    checkNoSlivers("checkSolid", mesh);
 }

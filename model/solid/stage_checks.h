@@ -30,6 +30,8 @@ void checkClosed(const char* stage, const SolidMesh& mesh);
 
 // The solid as it leaves the program, checked in every build (modelSolid runs it, so every writer,
 // net and measure of a model's solid gets it): triangles there are, every cut piece's side met by
-// another piece (SolidMesh::unmatchedEdges is 0), and checkClosed holds, under the stage name
-// "checkSolid". Its cost is linear in the triangles.
+// another piece (SolidMesh::unmatchedEdges is 0), checkClosed holds, and no triangle is a sliver
+// (lower over its longest side than Tolerances::finest() of the farthest point's distance from the
+// centre: the catalogue's lowest is 80 times that), under the stage name "checkSolid". Its cost
+// is linear in the triangles.
 void checkSolid(const SolidMesh& mesh);

@@ -29,6 +29,16 @@ SolidMesh withACornerTwice(SolidMesh mesh) {
     return mesh;
 }
 
+// The box's triangle 0 (0, 2, 3) cut at a point height above the middle of its side 0-2, into
+// two triangles and a third over that side as low as height: still closed and outward.
+SolidMesh withLowTriangle(SolidMesh mesh, double height) {
+    mesh.points.push_back({height, 0.5, 0});
+    mesh.triangles[0] = SolidTriangle{{0, 8, 3}, 0};
+    mesh.triangles.push_back(SolidTriangle{{8, 2, 3}, 0});
+    mesh.triangles.push_back(SolidTriangle{{0, 2, 8}, 0});
+    return mesh;
+}
+
 SolidMesh withUnmatchedEdges(SolidMesh mesh, int count) {
     mesh.unmatchedEdges = count;
     return mesh;
@@ -42,6 +52,7 @@ TEST(StageChecks, AClosedMeshAndConvexPiecesPass) {
     checkPieces("solidPieces", cut.pieces, cut.planes.planes, cut.weld.points());
     checkClosed("visibleTriangles", cut.visible());
     checkSolid(boxMesh({-1, -1, -1}, {1, 1, 1}));
+    checkSolid(withLowTriangle(boxMesh({0, 0, 0}, {1, 1, 1}), 1e-3));
 }
 
 TEST(StageChecks, ABrokenMeshIsAFatalErrorNamingTheStage) {
@@ -74,6 +85,9 @@ TEST(StageChecks, AWrongSolidIsRefusedAtTheGateNamingWhatBroke) {
          "stage checkSolid: not closed: side 5-7 runs forward 1 and back 0 times"},
         {"inside out", insideOut(box), "stage checkSolid: not oriented outwards: the surface encloses a volume of -1"},
         {"a corner twice", withACornerTwice(box), "stage checkSolid: triangle 12 has a corner twice"},
+        // The least is 1e-5 of the farthest corner's distance from the centre, the square root of 3.
+        {"a sliver", withLowTriangle(box, 1e-7),
+         "stage checkSolid: triangle 13 is a sliver: 1e-07 high over a side of 1, the least is 1.73205e-05"},
     };
     for (const BrokenMesh& c : cases) {
         SCOPED_TRACE(c.name);
