@@ -29,7 +29,8 @@ std::string sameCorners(const std::vector<Vector3>& corners, const std::vector<i
         for (size_t k = j + 1; k < corners.size(); ++k)
             if (distance(corners[j], corners[k]) <= weld)
                 return "has vertices " + std::to_string(vertices[j]) + " and " + std::to_string(vertices[k]) +
-                       " at one point";
+                       " at one point: " + number(distance(corners[j], corners[k])) + " apart, within " + number(weld) +
+                       " (" + number(weldShare) + " of the model's size)";
     return "";
 }
 

@@ -27,7 +27,7 @@ struct FacePlaneFit {
 FacePlaneFit fitFacePlane(const std::vector<Vector3>& corners);
 
 // Why a face of a model of the given size is refused, or "" when it is not: two corners at one
-// point ("has vertices 3 and 7 at one point"), an outline that encloses next to no area (twice
+// point ("has vertices 3 and 7 at one point: ..."), an outline that encloses next to no area (twice
 // that area at most the weld times the size), or a corner off its plane by more than the planar
 // tolerance. vertices are the corners' vertex numbers, for the message.
 std::string faceFlatnessFault(const std::vector<Vector3>& corners, const std::vector<int>& vertices, double size);

@@ -106,14 +106,21 @@ const DataCase dataCases[] = {
     {"repeated_vertex_adjacent.txt", "side 1 of face 0 (vertices 1 and 1) is no edge"},
     {"tetrahedron_face_back_and_forth.txt", "side 2 of face 0 (vertices 0 and 0) is no edge"},
     // A face that comes back to a vertex it left: two corners at one point.
-    {"repeated_vertex_apart.txt", "face 0 has vertices 1 and 1 at one point"},
+    {"repeated_vertex_apart.txt",
+     "face 0 has vertices 1 and 1 at one point: 0 apart, within 1e-08 (1e-08 of the model's size)"},
     // Every side is an edge, but some edge then borders only one face.
     {"face_listed_twice.txt", "faceVertsList : ItemsList : getListItemsPtr : Range"},
     {"vertex_face_twice.txt", "gen dual coords : face normal"},
     // Degenerate geometry: the corners of a face at one point.
-    {"cube_all_at_centre.txt", "face 0 has vertices 0 and 1 at one point"},
-    {"tetrahedron_all_at_centre.txt", "face 0 has vertices 0 and 1 at one point"},
-    {"cube_all_at_one_point.txt", "face 0 has vertices 0 and 1 at one point"},
+    {"cube_all_at_centre.txt",
+     "face 0 has vertices 0 and 1 at one point: 0 apart, within 0 (1e-08 of the model's size)"},
+    {"tetrahedron_all_at_centre.txt",
+     "face 0 has vertices 0 and 1 at one point: 0 apart, within 0 (1e-08 of the model's size)"},
+    {"cube_all_at_one_point.txt",
+     "face 0 has vertices 0 and 1 at one point: 0 apart, within 8.66025e-09 (1e-08 of the model's size)"},
+    // A box 2e6 by 2e6 by 2e-3: its thickness is 1.4e-9 of its size, under the weld.
+    {"box_thinner_than_the_weld.txt",
+     "face 1 has vertices 0 and 4 at one point: 0.002 apart, within 0.0141421 (1e-08 of the model's size)"},
 };
 
 TEST(MalformedDataFiles, EachEndsWithItsNamedReason) {

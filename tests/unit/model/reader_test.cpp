@@ -138,7 +138,7 @@ TEST(Reader, MalformedFilesEndWithAClearMessage) {
          TET,
          {{25, TET_V2}, {26, TET_V2.substr(1)}, {27, TET_V2}},
          ALL,
-         "face 0 has vertices 2 and 1 at one point",
+         "face 0 has vertices 2 and 1 at one point: 0 apart, within 1e-08 (1e-08 of the model's size)",
          true},
         // The cube's four skew hexagons (Petrie polygons) as faces: every two share two sides,
         // but none is flat.
