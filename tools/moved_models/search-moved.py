@@ -134,7 +134,8 @@ def judge_net(polyinfo, root, model, timeout):
     status, _, err = run(polyinfo, root, ["--net-pdf", str(model)], timeout)
     if status is None:
         return f"net runs past {timeout} s"
-    if status == 0 or (status == 1 and re.search(rb"\S\s*$", err) and not err.rstrip().endswith(b")")):
+    # A refusal says why after the model's name; one without a reason ends with the name's ")".
+    if status == 0 or (status == 1 and err.strip() and not err.rstrip().endswith(b")")):
         return None
     return f"net status {status}: {err.decode(errors='replace').strip()}"
 
