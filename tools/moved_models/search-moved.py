@@ -14,6 +14,7 @@ Usage: search-moved.py POLYINFO DATA_DIR [--seed S] [--runs N] [--models A-B] [-
   of a few hundred runs takes minutes.
 """
 import argparse
+import collections
 import os
 import random
 import re
@@ -22,6 +23,9 @@ import struct
 import subprocess
 import sys
 import tempfile
+
+# How the STL runs not kept came out: "right" or "refused".
+OUTCOMES = collections.Counter()
 
 # The admesh counts that name a repair.
 REPAIRS = ["Degenerate facets", "Edges fixed", "Facets removed", "Facets added", "Facets reversed",
@@ -112,7 +116,10 @@ def judge_stl(polyinfo, root, model, volume0, timeout):
     if status is None:
         return f"runs past {timeout} s"
     if status != 0:
-        return None if status == 1 and err.strip() else f"status {status}: {err.decode(errors='replace').strip()}"
+        if status == 1 and err.strip():
+            OUTCOMES["refused"] += 1
+            return None
+        return f"status {status}: {err.decode(errors='replace').strip()}"
     measured = stl_volume(out)
     if measured is None:
         return f"status 0, {len(out)} bytes that are no STL"
@@ -127,6 +134,7 @@ def judge_stl(polyinfo, root, model, volume0, timeout):
         return f"status 0, {facets} facets, admesh: " + ", ".join(f"{k} {v}" for k, v in repairs.items())
     if abs(volume - volume0) > 1e-4 * abs(volume0):
         return f"status 0, {facets} facets, volume {volume:.0f} against {volume0:.0f}"
+    OUTCOMES["right"] += 1
     return None
 
 
@@ -184,7 +192,8 @@ def main():
                 print(f"    ({model}, {vertex}, {coordinate}, {amount:.1e}),  # {fault[:110]}", flush=True)
     finally:
         shutil.rmtree(catalogue.root, True)
-    print(f"# {kept} of {len(moves)} moves kept" + ("" if a.every is not None else f" (seed {a.seed})"))
+    print(f"# {kept} of {len(moves)} moves kept" + ("" if a.every is not None else f" (seed {a.seed})") +
+          f"; of the STL files {OUTCOMES['right']} right, {OUTCOMES['refused']} refused by name")
 
 
 if __name__ == "__main__":
