@@ -2,20 +2,20 @@
 catalogue's file and the one changed number: each solid and each net is right or refused. Right:
 status 0 and an STL that admesh finds nothing to repair in, whose volume is the unmoved model's
 within 1e-4, or a PDF; refused: status 1 and a reason naming the model's file and the stage that
-broke. The moves
-are ones that gave wrong solids with status 0, crashes or nets failing without a reason before
-every solid was checked on its way out (tools/moved_models/search-moved.py finds more). Which
-are refused is printed, not held: they are to become right.
+broke. The moves are ones that gave wrong solids with status 0 or a crash before every solid was
+checked on its way out (tools/moved_models/search-moved.py, whose helpers this shares, finds
+more). Which are refused is printed, not held: they are to become right.
 Usage: check_moved_models.py POLYINFO DATA_DIR"""
 import atexit
 import os
-import re
 import shutil
-import struct
 import subprocess
 import sys
 import tempfile
 import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "moved_models"))
+from moved_files import admesh_repairs, moved_text, stl_volume  # noqa: E402
 
 POLYINFO, DATA = sys.argv[1:3]
 SCRATCH = tempfile.mkdtemp(prefix="moved-")
@@ -40,10 +40,6 @@ MOVES = [
     (103, 7, 2, -5.1e-06),  # 54 facets, volume 15363 against 193430
 ]
 
-# The admesh counts that name a repair; a right solid has none.
-REPAIRS = ["Degenerate facets", "Edges fixed", "Facets removed", "Facets added", "Facets reversed",
-           "Backwards edges", "Normals fixed"]
-
 
 def moved_folder(model, vertex, coordinate, amount):
     """A data folder: the catalogue with the one number changed."""
@@ -53,28 +49,11 @@ def moved_folder(model, vertex, coordinate, amount):
         os.symlink(os.path.abspath(os.path.join(DATA, "uniforms", name)), os.path.join(root, "uniforms", name))
     path = os.path.join(root, "uniforms", f"pol{model:03d}.txt")
     with open(path) as f:
-        lines = f.read().split("\n")
-    line = lines.index("vertices") + 1 + vertex
-    xyz = [float(w) for w in lines[line].split()]
-    xyz[coordinate] += amount
-    lines[line] = " ".join(repr(v) for v in xyz)
+        text = moved_text(f.read(), vertex, coordinate, amount)
     os.remove(path)
     with open(path, "w") as f:
-        f.write("\n".join(lines))
+        f.write(text)
     return root
-
-
-def stl_volume(data):
-    count = struct.unpack_from("<I", data, 80)[0]
-    if len(data) != 84 + 50 * count:
-        raise ValueError(f"{len(data)} bytes for {count} triangles")
-    volume = 0.0
-    for i in range(count):
-        v = struct.unpack_from("<12f", data, 84 + 50 * i)
-        a, b, c = v[3:6], v[6:9], v[9:12]
-        volume += (a[0] * (b[1] * c[2] - b[2] * c[1]) - a[1] * (b[0] * c[2] - b[2] * c[0]) +
-                   a[2] * (b[0] * c[1] - b[1] * c[0])) / 6
-    return count, volume
 
 
 def polyinfo(root, *args):
@@ -106,16 +85,14 @@ class MovedModels(unittest.TestCase):
         if self.refused(move, "--stl", run):
             return
         self.assertEqual(run.returncode, 0, run.stderr)
-        facets, volume = stl_volume(run.stdout)
+        measured = stl_volume(run.stdout)
+        self.assertIsNotNone(measured, "no STL")
+        facets, volume = measured
         self.assertGreater(facets, 0)
         path = os.path.join(SCRATCH, f"{model}.stl")
         with open(path, "wb") as f:
             f.write(run.stdout)
-        report = subprocess.run(["admesh", path], capture_output=True, text=True, timeout=300).stdout
-        for name in REPAIRS:
-            found = re.search(re.escape(name) + r"\s*:\s*(\d+)", report)
-            self.assertIsNotNone(found, name)
-            self.assertEqual(int(found.group(1)), 0, name)
+        self.assertEqual(admesh_repairs(path), {})
         self.assertAlmostEqual(volume, volume0, delta=1e-4 * volume0)
 
     def test_each_solid_is_right_or_refused(self):
