@@ -1,8 +1,8 @@
 #pragma once
 // How flat a face of a model must be, and how far apart its corners, for the model to be read:
 // the one policy for both, as shares of the model's size (its farthest vertex's distance from the
-// centre, as for every tolerance of the solid: model/solid/tolerances.h takes its weld and its
-// planar tolerance from here). A face beyond them is refused at load, named.
+// centre, as for every tolerance of the solid: model/solid/tolerances.h takes its weld from here).
+// A face beyond them is refused at load, named.
 #include <string>
 #include <vector>
 

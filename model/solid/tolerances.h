@@ -18,11 +18,10 @@ public:
     // The solid.
 
     // Points nearer than this are one point (and planes this near along their normal one plane);
-    // two corners of a face this near refuse the model at load (model/face_flatness.h).
+    // two corners of a face this near refuse the model at load (model/face_flatness.h, which
+    // holds this share and the one of a face's bend off its plane, planarShare: a model read has
+    // every face within that of its plane).
     double weld() const { return weldShare * size; }
-    // A face whose corners lie this near its plane is planar; one bent further refuses the model
-    // at load (model/face_flatness.h, whose share this is).
-    double planar() const { return planarShare * size; }
     // A point nearer a line of the cut than this lies on it.
     double onLine() const { return 1e-10 * size; }
     // Twice the area of the turn at a corner of a cell's hull below which the corner is straight.
