@@ -1,6 +1,10 @@
 #include "model/uniform_poly.h"
 
+#include <cmath>
+
 #include "base/fatal_error.h"
+#include "model/face_flatness.h"
+#include "model/list_points.h"
 #include "model/poly_file_reader.h"
 #include "model/vector3.h"
 
@@ -167,6 +171,8 @@ void UniformPoly::readFaces(PolyFileReader& in) {
     in.readWord("the label before the faces");
     faceTypesList = new RationalList("faceTypesList", numFaces);
     faceVertsList = new IntList("faceVertsList", numFaces);
+    double size = 0;  // the farthest vertex's distance from the centre
+    for (int v = 0; v < numVerts; ++v) size = std::fmax(size, vec_length(&listPoint(vertCoordsList, v)));
     for (int i = 0; i < numFaces; ++i) {
         int n = in.readInt("the n of face", i);
         int d = in.readInt("the d of face", i);
@@ -188,6 +194,7 @@ void UniformPoly::readFaces(PolyFileReader& in) {
         }
         faceVertsList->setList(i, fv);
         checkFaceSides(in, i);
+        checkFaceFlat(in, i, size);
     }
 }
 
@@ -202,6 +209,14 @@ void UniformPoly::checkFaceSides(PolyFileReader& in, int face) {
                     std::to_string(b) + " and " + std::to_string(c) + ") is no edge");
         }
     }
+}
+
+void UniformPoly::checkFaceFlat(PolyFileReader& in, int face, double size) {
+    const int* fv = faceVertsList->getListItemsPtr(face);
+    const std::vector<int> vertices(fv, fv + faceVertsList->countAt(face));
+    const std::string fault =
+        faceFlatnessFault(listPoints(vertCoordsList, fv, static_cast<int>(vertices.size())), vertices, size);
+    if (!fault.empty()) in.fail("face " + std::to_string(face) + " " + fault);
 }
 
 void UniformPoly::readVertFaces(PolyFileReader& in) {

@@ -111,6 +111,9 @@ private:
     void readVertFaces(PolyFileReader& in);
     void checkNeighbourSymmetry(PolyFileReader& in);
     void checkFaceSides(PolyFileReader& in, int face);
+    // A face bent off its plane, or with two corners at one point, refuses the model
+    // (model/face_flatness.h); size is the model's.
+    void checkFaceFlat(PolyFileReader& in, int face, double size);
     void checkEdgeCount();
     [[noreturn]] void fault(const std::string& what) const;
 

@@ -69,6 +69,6 @@ SolidMesh modelSolid(const UniformPoly& poly) {
     std::string model = poly.path + " (" + poly.name + ")";
     FatalContext context(model.c_str());
     SolidMesh mesh = buildSolid(modelFaces(poly));
-    if (mesh.triangles.empty()) stageFailed("buildSolid", "the solid is empty: no piece faces the outside");
+    checkSolid(mesh);
     return mesh;
 }

@@ -1,9 +1,10 @@
 #pragma once
-// Checks between the stages of the solid and of the paper net. Each names the stage whose output
-// it holds and what broke there, as a BuildFailure (under the model being built: modelSolid and
-// the nets name it). The pipelines run them where stageChecksOn() says so, in the Debug and the
-// sanitized builds; the plain build's stages pay nothing for them. The checks are built in every
-// build, so that tests can hold them to broken inputs.
+// Checks between the stages of the solid and of the paper net, and the one every solid passes
+// before it leaves the program. Each names the stage whose output it holds and what broke there,
+// as a BuildFailure (under the model being built: modelSolid and the nets name it). The pipelines
+// run the checks between stages where stageChecksOn() says so, in the Debug and the sanitized
+// builds; the plain build's stages pay nothing for them. The checks are built in every build, so
+// that tests can hold them to broken inputs.
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -37,3 +38,11 @@ void checkPieces(const char* stage, const std::vector<SolidPiece>& pieces, const
 // (each side run back along by as many sides of other triangles) and oriented outwards (it
 // encloses a positive volume, where it encloses any).
 void checkClosed(const char* stage, const SolidMesh& mesh);
+
+// The solid as it leaves the program, checked in every build (modelSolid runs it, so every writer,
+// net and measure of a model's solid gets it): triangles there are, every cut piece's side met by
+// another piece (SolidMesh::unmatchedEdges is 0), checkClosed holds, and no triangle is a sliver
+// (lower over its longest side than Tolerances::finest() of the farthest point's distance from the
+// centre: the catalogue's lowest is 80 times that), under the stage name "checkSolid". Its cost
+// is linear in the triangles.
+void checkSolid(const SolidMesh& mesh);

@@ -9,14 +9,19 @@
 //
 // A ratio has no size: the sine of an angle (or one less its cosine) below which two directions
 // are one, a share of a side, the gain a change must bring to count.
+#include "model/face_flatness.h"
+
 class Tolerances {
 public:
     explicit Tolerances(double size) : size(size) {}
 
     // The solid.
 
-    // Points nearer than this are one point (and planes this near along their normal one plane).
-    double weld() const { return 1e-8 * size; }
+    // Points nearer than this are one point (and planes this near along their normal one plane);
+    // two corners of a face this near refuse the model at load (model/face_flatness.h, which
+    // holds this share and the one of a face's bend off its plane, planarShare: a model read has
+    // every face within that of its plane).
+    double weld() const { return weldShare * size; }
     // A point nearer a line of the cut than this lies on it.
     double onLine() const { return 1e-10 * size; }
     // Twice the area of the turn at a corner of a cell's hull below which the corner is straight.

@@ -106,14 +106,22 @@ const DataCase dataCases[] = {
     {"side_no_edge_wrapping.txt", "side 3 of face 5 (vertices 3 and 4) is no edge"},
     {"repeated_vertex_adjacent.txt", "side 1 of face 0 (vertices 1 and 1) is no edge"},
     {"tetrahedron_face_back_and_forth.txt", "side 2 of face 0 (vertices 0 and 0) is no edge"},
+    // A face that comes back to a vertex it left: two corners at one point.
+    {"repeated_vertex_apart.txt",
+     "face 0 has vertices 1 and 1 at one point: 0 apart, within 1e-08 (1e-08 of the model's size)"},
     // Every side is an edge, but some edge then borders only one face.
-    {"repeated_vertex_apart.txt", "faceVertsList : ItemsList : getListItemsPtr : Range"},
     {"face_listed_twice.txt", "faceVertsList : ItemsList : getListItemsPtr : Range"},
     {"vertex_face_twice.txt", "gen dual coords : face normal"},
-    // Degenerate geometry.
-    {"cube_all_at_centre.txt", "Uniform Poly Contruct, face normal"},
-    {"tetrahedron_all_at_centre.txt", "Uniform Poly Contruct, face normal"},
-    {"cube_all_at_one_point.txt", "Uniform Poly Contruct, face normal"},
+    // Degenerate geometry: the corners of a face at one point.
+    {"cube_all_at_centre.txt",
+     "face 0 has vertices 0 and 1 at one point: 0 apart, within 0 (1e-08 of the model's size)"},
+    {"tetrahedron_all_at_centre.txt",
+     "face 0 has vertices 0 and 1 at one point: 0 apart, within 0 (1e-08 of the model's size)"},
+    {"cube_all_at_one_point.txt",
+     "face 0 has vertices 0 and 1 at one point: 0 apart, within 8.66025e-09 (1e-08 of the model's size)"},
+    // A box 2e6 by 2e6 by 2e-3: its thickness is 1.4e-9 of its size, under the weld.
+    {"box_thinner_than_the_weld.txt",
+     "face 1 has vertices 0 and 4 at one point: 0.002 apart, within 0.0141421 (1e-08 of the model's size)"},
     // A catalogue file is its model: the tetrahedron's file saying it is model 13, read as pol012.txt.
     {"number_not_the_files.txt", "the model number 13 differs from the file's name: pol012.txt is model 12",
      "pol012.txt"},
@@ -127,6 +135,75 @@ TEST(MalformedDataFiles, EachEndsWithItsNamedReason) {
         // The reason carries a newline of its own, then the report line ends.
         std::string expected = std::string(name) + " : " + c.message + "\n\n";
         EXPECT_EQ(fatalReport(c.file, [&] { UniformPoly poly(starOrders, name); }), expected) << c.file;
+    }
+}
+
+// The cube of fixtures/flat with one coordinate of one vertex moved: a face bent by more than
+// 1e-5 of the model's size (1 here) is refused at load, naming the face, a vertex and how far it
+// lies off the plane; one bent less is read, as files written with a few decimals are. A square
+// with one corner moved by h off the plane of the other three has all four corners h / 4 off its
+// best plane.
+struct BentCube {
+    int vertex, coordinate;
+    double by;
+    const char* refusal;  // the reason after "<file> : " up to the distance, or null: read
+    double off;           // the distance the reason gives
+    const char* beyond;   // and what it says after it
+};
+
+const BentCube bentCubes[] = {
+    {0, 0, 1e-3, "face 0 is not flat: vertex ", 1.0206e-4, " off its plane, beyond 1e-05 (1e-05 of the model's size)"},
+    {5, 2, -1e-4, "face 1 is not flat: vertex ", 1.4434e-5,
+     " off its plane, beyond 1.00003e-05 (1e-05 of the model's size)"},
+    {0, 0, 1e-7, nullptr, 0, nullptr},  // 1.0e-8 off
+    {3, 1, 3e-5, nullptr, 0, nullptr},  // 5.3e-6 off
+};
+
+// The fixture's text with one coordinate moved, and the moved coordinate.
+std::string bentCubeText(const BentCube& c, double* moved) {
+    std::ifstream in(std::string(ZV_FIXTURE_DIR) + "/flat/cube.txt");
+    std::ostringstream out;
+    std::string line;
+    int vertex = -1;
+    while (std::getline(in, line)) {
+        if (vertex == c.vertex) {
+            std::istringstream numbers(line);
+            double xyz[3];
+            numbers >> xyz[0] >> xyz[1] >> xyz[2];
+            xyz[c.coordinate] += c.by;
+            *moved = xyz[c.coordinate];
+            char text[96];
+            std::snprintf(text, sizeof text, "%.17g %.17g %.17g", xyz[0], xyz[1], xyz[2]);
+            line = text;
+        }
+        if (vertex >= 0) ++vertex;
+        if (line == "vertices") vertex = 0;
+        out << line << "\n";
+    }
+    return out.str();
+}
+
+TEST(NearlyFlatFaces, ABentFaceIsRefusedByNameAndANearlyFlatOneIsRead) {
+    static StarOrderTable* starOrders = make_star_orders(20);
+    for (const BentCube& c : bentCubes) {
+        const std::string file = "bent_cube_" + std::to_string(c.vertex) + "_" + std::to_string(c.coordinate) + ".txt";
+        SCOPED_TRACE(file);
+        double moved = 0;
+        std::ofstream(file) << bentCubeText(c, &moved);
+        if (c.refusal) {
+            const std::string report = fatalReport(file, [&] { UniformPoly poly(starOrders, file.c_str()); });
+            const std::string start = file + " : " + c.refusal;
+            ASSERT_EQ(report.substr(0, start.size()), start) << report;
+            const size_t lies = report.find(" lies ");
+            ASSERT_NE(lies, std::string::npos) << report;
+            size_t length = 0;
+            EXPECT_NEAR(std::stod(report.substr(lies + 6), &length), c.off, 1e-3 * c.off) << report;
+            EXPECT_EQ(report.substr(lies + 6 + length), std::string(c.beyond) + "\n\n");
+        } else {
+            UniformPoly poly(starOrders, file.c_str());
+            EXPECT_EQ(poly.numFaces, 6);
+            EXPECT_EQ(poly.vertCoordsList->getListItemsPtr(c.vertex)[c.coordinate], moved);
+        }
     }
 }
 

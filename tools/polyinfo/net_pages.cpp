@@ -296,6 +296,10 @@ std::vector<NetPage> netPages(const UniformPoly& poly, const NetOptions& options
         *why = text;
         return {};
     }
+    if (net.parts.empty()) {
+        *why = "has no part to lay out: its surface unfolds to nothing";
+        return {};
+    }
     std::vector<std::vector<Placed>> rows = packParts(net, area);
     std::vector<NetPage> pages;
     for (size_t n = 0; n < rows.size(); ++n) {

@@ -42,5 +42,6 @@ struct NetPage {
 };
 
 // The pages; none, with why set, when the page has no room for the model's triangles at the edge
-// length (wider faces are cut into pieces that fit, triangles larger than the page halved).
+// length (wider faces are cut into pieces that fit, triangles larger than the page halved) or the
+// net has no part. A solid that fails its checks ends the program in modelSolid, named.
 std::vector<NetPage> netPages(const UniformPoly& poly, const NetOptions& options, std::string* why);

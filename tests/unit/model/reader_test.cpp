@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "model/poly_catalogue.h"
@@ -101,6 +102,19 @@ const char* const CUBE = "cube.txt";
 const std::string TET_V2 = "-0.57735026918962584";
 const std::string S = "0.57735026918962584";
 
+// Edits moving every vertex of the cube fixture (corners at +-s) by -s times each of signs.
+std::vector<std::pair<int, std::string>> cubeMovedBy(const Vector3& signs) {
+    const double s = std::stod(S), by[3] = {signs.x, signs.y, signs.z};
+    const std::vector<std::string> tokens = fixtureTokens(CUBE);
+    std::vector<std::pair<int, std::string>> edits;
+    for (int t = 22; t < 22 + 24; ++t) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.17g", std::stod(tokens[t]) - s * by[(t - 22) % 3]);
+        edits.push_back({t, text});
+    }
+    return edits;
+}
+
 TEST(Reader, MalformedFilesEndWithAClearMessage) {
     const std::string longWord(300, 'a');
     const BadFile cases[] = {
@@ -140,23 +154,27 @@ TEST(Reader, MalformedFilesEndWithAClearMessage) {
          TET,
          {{25, TET_V2}, {26, TET_V2.substr(1)}, {27, TET_V2}},
          ALL,
-         "Uniform Poly Contruct, face normal\n",
-         false},
-        // The cube's four skew hexagons (Petrie polygons) as faces: every two share two sides.
+         "face 0 has vertices 2 and 1 at one point: 0 apart, within 1e-08 (1e-08 of the model's size)",
+         true},
+        // The cube's four skew hexagons (Petrie polygons) as faces: every two share two sides,
+        // but none is flat.
         {"petrieHexagons",
          "cube_petrie_hexagons.txt",
          {},
          ALL,
-         "face numbering gives no unfolding tree: face 0 borders face 2 along two sides",
+         "face 0 is not flat: vertex 5 lies 0.339754 off its plane, beyond 1.09927e-05 (1e-05 of the model's size)",
          true},
         {"crossedDualNeedsFour", CUBE, {{0, "18"}}, ALL, "crossed dual faces need four faces at every vertex", true},
-        // Vertex 4 moved opposite vertex 0: the midpoint of edge 1 (0-4) falls on the centre.
-        {"inRadiusZero",
+        // Vertex 4 moved opposite vertex 0 (the midpoint of edge 1, 0-4, on the centre) bends the
+        // faces round it.
+        {"vertexAcross",
          CUBE,
          {{34, "-" + S}, {35, "-" + S}, {36, "-" + S}},
          ALL,
-         "UniformPoly::genDualCoords : inRadius=0\n",
-         false},
+         "face 0 is not flat: vertex 2 lies 0.333333 off its plane, beyond 1e-05 (1e-05 of the model's size)",
+         true},
+        // The cube moved by the midpoint of edge 1 (0-4), (0, s, s): that midpoint on the centre.
+        {"inRadiusZero", CUBE, cubeMovedBy({0, 1, 1}), ALL, "UniformPoly::genDualCoords : inRadius=0\n", false},
         // Kites and flat quadrilaterals treated as crossed dual faces.
         {"kitesNotCrossed",
          "rhombicuboctahedron.txt",
