@@ -1,7 +1,7 @@
 """Catalogue models with one coordinate of one vertex moved a little, each made here from the
 catalogue's file and the one changed number: each solid and each net is right or refused. Right:
 status 0 and an STL that admesh finds nothing to repair in, whose volume is the unmoved model's
-within 1e-4, or a PDF; refused: status 1 and a reason naming the model's file and the stage that
+within 1e-4, or a PDF; refused: status 1 and a reason naming the model and the stage that
 broke. The moves are ones that gave wrong solids with status 0 or a crash before every solid was
 checked on its way out (tools/moved_models/search-moved.py, whose helpers this shares, finds
 more). Which are refused is printed, not held: they are to become right.
@@ -70,12 +70,12 @@ class MovedModels(unittest.TestCase):
             print("  " + line, file=sys.stderr)
 
     def refused(self, move, output, run):
-        """Whether the run is a refusal, held to name the model's file and the stage."""
+        """Whether the run is a refusal, held to name the model and the stage."""
         if run.returncode != 1:
             return False
         reason = run.stderr.decode(errors="replace")
-        self.assertIn(f"uniforms/pol{move[0]:03d}.txt (", reason)
-        self.assertRegex(reason, r": stage \w+: \S")
+        self.assertIn(f"model {move[0]} (", reason)
+        self.assertRegex(reason, r" stage \w+: \S")
         self.assertEqual(run.stdout, b"")
         self.refusals.append(f"{move} {output}: {reason.strip()[-120:]}")
         return True
