@@ -8,7 +8,10 @@ namespace {
 
 using RegionSet = std::set<int>;
 
-RegionSet imageOf(const RegionSymmetry& symmetry, size_t turn, const RegionSet& regions) {
+constexpr const char* stage = "layOutSymmetricParts";
+
+RegionSet imageOf(const RegionSymmetry& symmetry, size_t turn, const RegionSet& regions, PaperLayout* layout) {
+    spendSteps(stage, regions.size(), layout);
     RegionSet image;
     for (int r : regions) image.insert(symmetry.image[turn][r]);
     return image;
@@ -21,11 +24,11 @@ bool meets(const RegionSet& a, const RegionSet& b) {
 }
 
 // The smallest set holding these regions that every turn takes onto itself or clear of itself.
-RegionSet closure(const RegionSymmetry& symmetry, RegionSet regions) {
+RegionSet closure(const RegionSymmetry& symmetry, RegionSet regions, PaperLayout* layout) {
     for (bool grew = true; grew;) {
         grew = false;
         for (size_t g = 0; g < symmetry.turns.size(); ++g) {
-            RegionSet image = imageOf(symmetry, g, regions);
+            RegionSet image = imageOf(symmetry, g, regions, layout);
             if (image == regions || !meets(image, regions)) continue;
             regions.insert(image.begin(), image.end());
             grew = true;
@@ -35,9 +38,9 @@ RegionSet closure(const RegionSymmetry& symmetry, RegionSet regions) {
 }
 
 // How many copies of the regions the turns make.
-int copiesOf(const RegionSymmetry& symmetry, const RegionSet& regions) {
+int copiesOf(const RegionSymmetry& symmetry, const RegionSet& regions, PaperLayout* layout) {
     std::set<RegionSet> copies;
-    for (size_t g = 0; g < symmetry.turns.size(); ++g) copies.insert(imageOf(symmetry, g, regions));
+    for (size_t g = 0; g < symmetry.turns.size(); ++g) copies.insert(imageOf(symmetry, g, regions, layout));
     return static_cast<int>(copies.size());
 }
 
@@ -72,8 +75,8 @@ struct PartState {
     bool take(int c, bool keepCopies) {
         RegionSet wanted = regions;
         wanted.insert(c);
-        wanted = closure(symmetry, wanted);
-        bool free = !keepCopies || copiesOf(symmetry, wanted) >= copiesOf(symmetry, regions);
+        wanted = closure(symmetry, wanted, &layout);
+        bool free = !keepCopies || copiesOf(symmetry, wanted, &layout) >= copiesOf(symmetry, regions, &layout);
         for (int r : wanted) free = free && !taken[r];
         PartGrower::Mark mark = grower.mark();
         if (free && layAll(grower, layout, wanted)) {
@@ -89,6 +92,7 @@ struct PartState {
     // or any one neighbour. A neighbour refused once is not tried again.
     bool takeNeighbours(bool mountainsOnly) {
         bool grew = false;
+        spendSteps(stage, layout.partTriangles[part].size(), &layout);
         for (size_t i = 0; i < layout.partTriangles[part].size(); ++i) {
             int t = layout.partTriangles[part][i];
             for (int k = 0; k < 3; ++k) {
@@ -122,13 +126,13 @@ bool layOutSymmetricParts(const PaperSurface& s, const PaperLimits& limits, cons
     for (int seed = 0; seed < static_cast<int>(s.regionTriangles.size()); ++seed) {
         if (taken[seed]) continue;
         int part = startPart(layout);
-        PartGrower grower(s, limits, *layout, part);
+        PartGrower grower(stage, s, limits, *layout, part);
         if (!grower.laySeed(seed)) return false;
         PartState state{s, symmetry, taken, part, grower, *layout, {seed}, {}};
         growPart(state);
         for (size_t g = 0; g < symmetry.turns.size(); ++g)
             for (int r : state.regions) taken[symmetry.image[g][r]] = true;
-        make->push_back(copiesOf(symmetry, state.regions));
+        make->push_back(copiesOf(symmetry, state.regions, layout));
     }
     return true;
 }

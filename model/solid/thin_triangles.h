@@ -14,8 +14,8 @@
 #include "model/solid/solid_mesh.h"
 #include "model/solid/triangle_refiner.h"
 
-constexpr size_t thinGrowth = 20;
-constexpr size_t thinWorkPerTriangle = 200;
+constexpr size_t thinGrowth = 5;
+constexpr size_t thinWorkPerTriangle = 50;
 
 struct ThinWork {
     RefineWork steps;
