@@ -10,7 +10,8 @@
 
 class PartGrower {
 public:
-    PartGrower(const char* stage, const PaperSurface& surface, const PaperLimits& limits, PaperLayout& layout, int part);
+    PartGrower(const char* stage, const PaperSurface& surface, const PaperLimits& limits, PaperLayout& layout,
+               int part);
 
     bool laySeed(int region);
     // Hinged on any side it shares with the part; false when no hinge lets it lie free.
