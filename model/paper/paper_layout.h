@@ -18,7 +18,7 @@ struct PaperLayout {
     size_t steps = 0;
 };
 
-constexpr size_t mostLayoutSteps = 50000000;
+constexpr size_t mostLayoutSteps = 20000000;
 
 // An empty layout for the surface, and a new, empty part in it (its number).
 void sizeLayout(const PaperSurface& surface, PaperLayout* layout);

@@ -15,7 +15,7 @@ struct SideRef {
 };
 
 template <typename Points>
-FlatBox boxOf(const Points& points) {
+FlatBox outlineBox(const Points& points) {
     FlatBox box;
     for (const Flat2& p : points) box.add(p);
     return box;
@@ -27,11 +27,12 @@ bool boxesApart(const FlatBox& a, const FlatBox& b) {
 }
 
 bool tabFree(const PaperPart& part, const std::vector<Flat2>& tab, double overlapSlack) {
-    const FlatBox box = boxOf(tab);
+    const FlatBox box = outlineBox(tab);
     for (const FlatTriangle& t : part.triangles)
-        if (!boxesApart(box, boxOf(t)) && convexOverlap({t.begin(), t.end()}, tab, overlapSlack)) return false;
+        if (!boxesApart(box, outlineBox(t)) && convexOverlap({t.begin(), t.end()}, tab, overlapSlack)) return false;
     for (const PaperTab& other : part.tabs)
-        if (!boxesApart(box, boxOf(other.outline)) && convexOverlap(other.outline, tab, overlapSlack)) return false;
+        if (!boxesApart(box, outlineBox(other.outline)) && convexOverlap(other.outline, tab, overlapSlack))
+            return false;
     return true;
 }
 

@@ -7,7 +7,8 @@
 #   tools/fuzz/run-fuzzers.sh --runs 10000000 tga  one target for a number of inputs
 #   tools/fuzz/run-fuzzers.sh --build              build only
 #
-# Targets: poly_file, tga, command_line. Builds and the growing corpora go to
+# Targets: poly_file, tga, command_line, solid (the solid and the paper net of catalogue models
+# with corners moved a hair, read from data/uniforms). Builds and the growing corpora go to
 # $ZV_FUZZ_BUILD (default build-fuzz/ in the source tree); findings are written to its
 # artifacts/ folder and end the script with an error.
 set -euo pipefail
@@ -25,17 +26,17 @@ while [ $# -gt 0 ]; do
     --time) limit=(-max_total_time="$2"); shift ;;
     --runs) limit=(-runs="$2"); shift ;;
     --build) build_only=1 ;;
-    poly_file|tga|command_line) targets+=("$1") ;;
+    poly_file|tga|command_line|solid) targets+=("$1") ;;
     *) echo "run-fuzzers.sh: unknown argument $1" >&2; exit 2 ;;
   esac
   shift
 done
-[ ${#targets[@]} -gt 0 ] || targets=(poly_file tga command_line)
+[ ${#targets[@]} -gt 0 ] || targets=(poly_file tga command_line solid)
 
 # Every target links the whole of base/ (no window there), so that a helper a reader starts to
 # use is never missing here. Each source is compiled once for all targets, in units of up to 16
 # files (as the main build does), on every core.
-flags=(-std=c++17 -g -O1 -Wall -Wextra -Werror -I"$root"
+flags=(-std=c++17 -g -O1 -Wall -Wextra -Werror -I"$root" -DZV_FUZZ_CATALOGUE="\"$root/data/uniforms\""
   -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
 objects=$out/objects
 
@@ -72,8 +73,11 @@ build() {
   units base "$root"/base/*.cpp
   mapfile -t model < <(ls "$root"/model/*.cpp | grep -v '/model_arena.cpp$')
   units model "${model[@]}"
+  units solid "$root"/model/solid/*.cpp
+  units paper "$root"/model/paper/*.cpp
   unit tga "$root/textures/tga/tga_file.cpp"
   for f in "$here"/fuzz_*.cpp; do unit "$(basename "$f" .cpp)" "$f"; done
+  unit moved_model "$here/moved_model.cpp"
   ls "$objects"/*.cpp | xargs -P "$(nproc)" -I{} \
     "$cxx" "${flags[@]}" -fsanitize=fuzzer-no-link -c {} -o {}.o
   local t extra
@@ -82,6 +86,7 @@ build() {
       poly_file) extra=("$objects"/model*.o) ;;
       tga) extra=("$objects/tga.cpp.o") ;;
       command_line) extra=() ;;
+      solid) extra=("$objects"/model*.o "$objects"/solid*.o "$objects"/paper*.o "$objects/moved_model.cpp.o") ;;
     esac
     "$cxx" "${flags[@]}" -fsanitize=fuzzer "$objects/fuzz_$t.cpp.o" "$objects/fuzz_support.cpp.o" \
       "${extra[@]}" "$objects"/base*.o -o "$out/fuzz_$t"

@@ -73,3 +73,53 @@ TEST(RoundThinTriangles, RoundsSliversAndKeepsTheSurface) {
         EXPECT_EQ(thin > 0, !c.round || !c.sharpFaces.empty());
     }
 }
+
+namespace {
+
+// A prism over a regular n-gon of radius 1 from z = 0 to 1, its ends fans from corner 0 (their
+// triangles n times thinner as n grows) and its sides two triangles each.
+SolidMesh fannedPrism(int n) {
+    SolidMesh mesh;
+    for (double z : {0.0, 1.0})
+        for (int k = 0; k < n; ++k) {
+            const double a = 2 * 3.14159265358979323846 * k / n;
+            mesh.points.push_back({std::cos(a), std::sin(a), z});
+        }
+    for (int k = 1; k + 1 < n; ++k) {
+        mesh.triangles.push_back(SolidTriangle{{n, n + k, n + k + 1}, 0});
+        mesh.triangles.push_back(SolidTriangle{{0, k + 1, k}, 1});
+    }
+    for (int k = 0; k < n; ++k) {
+        const int a = k, b = (k + 1) % n;
+        mesh.triangles.push_back(SolidTriangle{{a, b, n + b}, 2 + k});
+        mesh.triangles.push_back(SolidTriangle{{a, n + b, n + a}, 2 + k});
+    }
+    return mesh;
+}
+
+}  // namespace
+
+// The steps (thin triangles looked at, triangles crossed on the way to a new point, flips
+// tried) stay a few per triangle of the outcome whatever the mesh's size: 5 to 7 here. The
+// 960-gon's sides would take more points than the refinement may add; it stops there, closed.
+TEST(RoundThinTriangles, WorkGrowsWithTheMeshNotItsSquare) {
+    const struct {
+        int n;
+        bool bounded;
+    } cases[] = {{60, false}, {240, false}, {960, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("n = " + std::to_string(c.n));
+        SolidMesh mesh = fannedPrism(c.n);
+        const size_t given = mesh.triangles.size();
+        const double volume = meshVolume(mesh);
+        ThinWork work = roundThinTriangles(&mesh, 3, 1e-5);
+        expectClosed(mesh);
+        EXPECT_NEAR(meshVolume(mesh), volume, 1e-9);
+        EXPECT_EQ(work.bounded, c.bounded);
+        EXPECT_LE(mesh.triangles.size(), thinGrowth * given);
+        const size_t steps = work.looked + work.steps.walkSteps + work.steps.flipTries;
+        EXPECT_LE(steps, 10 * mesh.triangles.size());
+        if (c.bounded) continue;
+        for (const SolidTriangle& t : mesh.triangles) EXPECT_GE(leastAngleDegrees(mesh, t), 3);
+    }
+}
