@@ -48,7 +48,8 @@ ThinWork roundThinTriangles(SolidMesh* mesh, double leastDegrees, double finest)
     TriangleRefiner refiner(mesh, finest);
     ThinSet thin(refiner, leastDegrees * degree);
     for (size_t t = 0; t < mesh->triangles.size(); ++t) thin.sort(static_cast<int>(t));
-    const size_t mostTriangles = thinGrowth * mesh->triangles.size(), mostWork = thinWorkPerTriangle * mostTriangles;
+    const size_t mostTriangles = thinGrowth * mesh->triangles.size() + thinAllowance,
+                 mostWork = thinWorkPerTriangle * mostTriangles;
     ThinWork work;
     for (bool added = true; added && !work.bounded;) {
         added = false;

@@ -6,15 +6,17 @@
 // diagonal (triangle_refiner.h). The surface does not move: every added point lies on it.
 //
 // The work is bounded by the size of the mesh handed in: the mesh grows to at most
-// `thinGrowth` times its triangles, and the steps (triangles looked at, crossed on the way to a
-// new point, tried for a flip) stop at `thinWorkPerTriangle` for each triangle that bound allows.
-// A mesh that would need more keeps some thin triangles: it is the same surface, closed as before.
+// `thinGrowth` times its triangles and `thinAllowance` more (a box a thousand times longer than
+// wide is rounded whole), and the steps (triangles looked at, crossed on the way to a new point,
+// tried for a flip) stop at `thinWorkPerTriangle` for each triangle that bound allows. A mesh
+// that would need more keeps some thin triangles: it is the same surface, closed as before.
 #include <cstddef>
 
 #include "model/solid/solid_mesh.h"
 #include "model/solid/triangle_refiner.h"
 
 constexpr size_t thinGrowth = 5;
+constexpr size_t thinAllowance = 2000;
 constexpr size_t thinWorkPerTriangle = 50;
 
 struct ThinWork {

@@ -100,23 +100,31 @@ SolidMesh fannedPrism(int n) {
 }  // namespace
 
 // The steps (thin triangles looked at, triangles crossed on the way to a new point, flips
-// tried) stay a few per triangle of the outcome whatever the mesh's size: 5 to 7 here. The
-// 960-gon's sides would take more points than the refinement may add; it stops there, closed.
+// tried) stay a few per triangle of the outcome whatever the mesh's size. The 960-gon's sides
+// and the box 100000 times longer than wide would take more points than the refinement may add
+// (it took 35 s and 50866 triangles on the box before it was bounded); it stops there, closed.
 TEST(RoundThinTriangles, WorkGrowsWithTheMeshNotItsSquare) {
     const struct {
-        int n;
+        std::string name;
+        SolidMesh mesh;
         bool bounded;
-    } cases[] = {{60, false}, {240, false}, {960, true}};
+    } cases[] = {
+        {"60-gon prism", fannedPrism(60), false},
+        {"240-gon prism", fannedPrism(240), false},
+        {"960-gon prism", fannedPrism(960), true},
+        {"box 1000 long", boxMesh({0, 0, 0}, {1000, 1, 1}), false},
+        {"box 100000 long", boxMesh({0, 0, 0}, {100000, 1, 1}), true},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE("n = " + std::to_string(c.n));
-        SolidMesh mesh = fannedPrism(c.n);
+        SCOPED_TRACE(c.name);
+        SolidMesh mesh = c.mesh;
         const size_t given = mesh.triangles.size();
         const double volume = meshVolume(mesh);
         ThinWork work = roundThinTriangles(&mesh, 3, 1e-5);
         expectClosed(mesh);
-        EXPECT_NEAR(meshVolume(mesh), volume, 1e-9);
+        EXPECT_NEAR(meshVolume(mesh), volume, 1e-9 * volume);
         EXPECT_EQ(work.bounded, c.bounded);
-        EXPECT_LE(mesh.triangles.size(), thinGrowth * given);
+        EXPECT_LE(mesh.triangles.size(), thinGrowth * given + thinAllowance);
         const size_t steps = work.looked + work.steps.walkSteps + work.steps.flipTries;
         EXPECT_LE(steps, 10 * mesh.triangles.size());
         if (c.bounded) continue;
