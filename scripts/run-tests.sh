@@ -94,6 +94,6 @@ wait_for fuzz_build
 in_background fuzzing bash "$root/tools/fuzz/run-fuzzers.sh" --time 10
 step "Soak: random keys, clicks and resizes in every scene, 30 s"
 bash "$root/tools/soak/soak.sh" --binary "$sanitized/zorvane" --duration 30
-step "Fuzzing: the data-file reader, the TGA reader and the command line, 10 s each"
+step "Fuzzing: the data-file reader, the TGA reader, the command line and the solid with its net, 10 s each"
 wait_for fuzzing
 step "Done"

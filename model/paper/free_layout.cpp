@@ -6,7 +6,7 @@ bool layOutParts(const PaperSurface& s, const PaperLimits& limits, PaperLayout* 
     sizeLayout(s, layout);
     for (int r = 0; r < static_cast<int>(s.regionTriangles.size()); ++r) {
         if (layout->regionPart[r] >= 0) continue;
-        PartGrower grower(s, limits, *layout, startPart(layout));
+        PartGrower grower("layOutParts", s, limits, *layout, startPart(layout));
         if (!grower.laySeed(r)) return false;
         grower.growFreely();
     }

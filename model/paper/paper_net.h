@@ -3,6 +3,7 @@
 // overlap and small enough for the page, with its folds (mountain or valley, seen from the
 // printed side), the sides of its cut edges (each cut edge numbered, its two sides carrying the
 // number) and glue tabs, one per cut edge on one of its sides, overlapping nothing.
+#include <cstddef>
 #include <vector>
 
 #include "model/paper/flat_geometry.h"
@@ -58,4 +59,5 @@ struct PaperNet {
     std::vector<PaperPart> parts;
     int labels = 0;        // cut edges, numbered from 1
     int tabsThatMiss = 0;  // cut edges whose tab found no free place on either side
+    size_t tabSteps = 0;   // triangles and tabs a trial tab was held against
 };

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <string>
 
+#include "model/solid/stage_checks.h"
 #include "model/solid/tolerances.h"
 
 namespace {
@@ -12,11 +14,25 @@ struct SideRef {
     int part, cut;
 };
 
+template <typename Points>
+FlatBox outlineBox(const Points& points) {
+    FlatBox box;
+    for (const Flat2& p : points) box.add(p);
+    return box;
+}
+
+// Boxes that do not overlap hold convex outlines that do not either.
+bool boxesApart(const FlatBox& a, const FlatBox& b) {
+    return a.left >= b.right || b.left >= a.right || a.bottom >= b.top || b.bottom >= a.top;
+}
+
 bool tabFree(const PaperPart& part, const std::vector<Flat2>& tab, double overlapSlack) {
+    const FlatBox box = outlineBox(tab);
     for (const FlatTriangle& t : part.triangles)
-        if (convexOverlap({t.begin(), t.end()}, tab, overlapSlack)) return false;
+        if (!boxesApart(box, outlineBox(t)) && convexOverlap({t.begin(), t.end()}, tab, overlapSlack)) return false;
     for (const PaperTab& other : part.tabs)
-        if (convexOverlap(other.outline, tab, overlapSlack)) return false;
+        if (!boxesApart(box, outlineBox(other.outline)) && convexOverlap(other.outline, tab, overlapSlack))
+            return false;
     return true;
 }
 
@@ -40,6 +56,9 @@ bool placeTab(const PaperLimits& limits, PaperNet* net, const SideRef& ref, doub
     for (const auto& shape : shapes) {
         double depth = std::min(limits.tabDepth, 0.3 * flatDistance(start, end)) * shape[0];
         std::vector<Flat2> tab = tabShape(start, end, depth, shape[1], shape[2]);
+        net->tabSteps += part.triangles.size() + part.tabs.size();
+        if (net->tabSteps > mostTabSteps)
+            stageFailed("addTabs", "the tabs take more than " + std::to_string(mostTabSteps) + " steps");
         if (!tabFree(part, tab, overlapSlack)) continue;
         part.tabs.push_back({tab, cut.label});
         cut.tabFrom = from, cut.tabTo = to;

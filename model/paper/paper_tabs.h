@@ -2,7 +2,13 @@
 // Glue tabs, each the largest of a few shapes that overlaps no paper and no other tab of the part
 // it hangs from: on the sides of one colour of each number (for two sides glued to each other, on
 // whichever has room); where sides glue to copies of themselves, a tab on the first half of each.
+#include <cstddef>
+
 #include "model/paper/paper_net.h"
+
+// A net whose tabs would be held against paper and other tabs more often than this is refused
+// by that name.
+constexpr size_t mostTabSteps = 50000000;
 
 // Returns the number of tabs that found no room.
 int addTabs(const PaperLimits& limits, PaperNet* net);

@@ -16,16 +16,18 @@ struct PartGrower::Motion {
     }
 };
 
-PartGrower::PartGrower(const PaperSurface& surface, const PaperLimits& limits, PaperLayout& layout, int part)
-    : s(surface), limits(limits), out(layout), part(part) {}
+PartGrower::PartGrower(const char* stage, const PaperSurface& surface, const PaperLimits& limits, PaperLayout& layout,
+                       int part)
+    : stage(stage), s(surface), limits(limits), out(layout), part(part) {}
 
 bool PartGrower::fits(const FlatBox& b) const {
     double w = b.width() + 2 * limits.tabDepth, h = b.height() + 2 * limits.tabDepth;
     return (w <= limits.width && h <= limits.height) || (w <= limits.height && h <= limits.width);
 }
 
-bool PartGrower::overlapsLaid(const FlatTriangle& t, const FlatBox& tb) const {
+bool PartGrower::overlapsLaid(const FlatTriangle& t, const FlatBox& tb) {
     const std::vector<int>& laid = out.partTriangles[part];
+    spendSteps(stage, laid.size() + 1, &out);
     for (size_t i = 0; i < laid.size(); ++i) {
         const FlatBox& b = boxes[i];
         if (b.left >= tb.right || tb.left >= b.right || b.bottom >= tb.top || tb.bottom >= b.top) continue;

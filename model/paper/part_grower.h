@@ -2,6 +2,7 @@
 // One part of a paper net as it grows: regions laid flat one by one, each turned about a side it
 // shares with a region already laid so that the two meet there, taken only where it overlaps
 // nothing laid and the part still fits the limits. What was laid since a mark can be taken back.
+// Its steps count in the layout's under the name of the stage that grows it.
 #include <vector>
 
 #include "model/paper/paper_layout.h"
@@ -9,7 +10,8 @@
 
 class PartGrower {
 public:
-    PartGrower(const PaperSurface& surface, const PaperLimits& limits, PaperLayout& layout, int part);
+    PartGrower(const char* stage, const PaperSurface& surface, const PaperLimits& limits, PaperLayout& layout,
+               int part);
 
     bool laySeed(int region);
     // Hinged on any side it shares with the part; false when no hinge lets it lie free.
@@ -30,8 +32,9 @@ private:
     };
     bool tryHinge(const Hinge& hinge);
     bool fits(const FlatBox& box) const;
-    bool overlapsLaid(const FlatTriangle& t, const FlatBox& tb) const;
+    bool overlapsLaid(const FlatTriangle& t, const FlatBox& tb);
 
+    const char* stage;
     const PaperSurface& s;
     const PaperLimits& limits;
     PaperLayout& out;

@@ -1,33 +1,53 @@
 #include "model/paper/symmetric_layout.h"
 
+#include <algorithm>
+#include <iterator>
 #include <set>
+#include <vector>
 
 #include "model/paper/part_grower.h"
 
 namespace {
 
-using RegionSet = std::set<int>;
+// Regions in ascending order, none twice.
+using RegionSet = std::vector<int>;
 
-RegionSet imageOf(const RegionSymmetry& symmetry, size_t turn, const RegionSet& regions) {
+constexpr const char* stage = "layOutSymmetricParts";
+
+bool holds(const RegionSet& set, int r) { return std::binary_search(set.begin(), set.end(), r); }
+
+RegionSet united(const RegionSet& a, const RegionSet& b) {
+    RegionSet both;
+    both.reserve(a.size() + b.size());
+    std::set_union(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(both));
+    return both;
+}
+
+RegionSet imageOf(const RegionSymmetry& symmetry, size_t turn, const RegionSet& regions, PaperLayout* layout) {
+    spendSteps(stage, regions.size(), layout);
     RegionSet image;
-    for (int r : regions) image.insert(symmetry.image[turn][r]);
+    image.reserve(regions.size());
+    for (int r : regions) image.push_back(symmetry.image[turn][r]);
+    std::sort(image.begin(), image.end());
     return image;
 }
 
 bool meets(const RegionSet& a, const RegionSet& b) {
-    for (int r : a)
-        if (b.count(r)) return true;
+    for (size_t i = 0, j = 0; i < a.size() && j < b.size();) {
+        if (a[i] == b[j]) return true;
+        a[i] < b[j] ? ++i : ++j;
+    }
     return false;
 }
 
 // The smallest set holding these regions that every turn takes onto itself or clear of itself.
-RegionSet closure(const RegionSymmetry& symmetry, RegionSet regions) {
+RegionSet closure(const RegionSymmetry& symmetry, RegionSet regions, PaperLayout* layout) {
     for (bool grew = true; grew;) {
         grew = false;
         for (size_t g = 0; g < symmetry.turns.size(); ++g) {
-            RegionSet image = imageOf(symmetry, g, regions);
+            RegionSet image = imageOf(symmetry, g, regions, layout);
             if (image == regions || !meets(image, regions)) continue;
-            regions.insert(image.begin(), image.end());
+            regions = united(regions, image);
             grew = true;
         }
     }
@@ -35,9 +55,9 @@ RegionSet closure(const RegionSymmetry& symmetry, RegionSet regions) {
 }
 
 // How many copies of the regions the turns make.
-int copiesOf(const RegionSymmetry& symmetry, const RegionSet& regions) {
+int copiesOf(const RegionSymmetry& symmetry, const RegionSet& regions, PaperLayout* layout) {
     std::set<RegionSet> copies;
-    for (size_t g = 0; g < symmetry.turns.size(); ++g) copies.insert(imageOf(symmetry, g, regions));
+    for (size_t g = 0; g < symmetry.turns.size(); ++g) copies.insert(imageOf(symmetry, g, regions, layout));
     return static_cast<int>(copies.size());
 }
 
@@ -65,15 +85,14 @@ struct PartState {
     int part;
     PartGrower& grower;
     PaperLayout& layout;
-    RegionSet regions, refused;
+    RegionSet regions;
+    std::set<int> refused;
 
     // The neighbour c with what its closure brings, where all of it lies free (and, across a
     // valley fold, where the part is not made fewer times for it).
     bool take(int c, bool keepCopies) {
-        RegionSet wanted = regions;
-        wanted.insert(c);
-        wanted = closure(symmetry, wanted);
-        bool free = !keepCopies || copiesOf(symmetry, wanted) >= copiesOf(symmetry, regions);
+        RegionSet wanted = closure(symmetry, united(regions, {c}), &layout);
+        bool free = !keepCopies || copiesOf(symmetry, wanted, &layout) >= copiesOf(symmetry, regions, &layout);
         for (int r : wanted) free = free && !taken[r];
         PartGrower::Mark mark = grower.mark();
         if (free && layAll(grower, layout, wanted)) {
@@ -89,12 +108,13 @@ struct PartState {
     // or any one neighbour. A neighbour refused once is not tried again.
     bool takeNeighbours(bool mountainsOnly) {
         bool grew = false;
+        spendSteps(stage, layout.partTriangles[part].size(), &layout);
         for (size_t i = 0; i < layout.partTriangles[part].size(); ++i) {
             int t = layout.partTriangles[part][i];
             for (int k = 0; k < 3; ++k) {
                 int u = s.across[t][k];
                 int c = u < 0 ? -1 : s.region[u];
-                if (c < 0 || regions.count(c) || refused.count(c)) continue;
+                if (c < 0 || holds(regions, c) || refused.count(c)) continue;
                 if (mountainsOnly && riseAcross(s, t, k) >= 0) continue;
                 if (take(c, !mountainsOnly)) grew = true;
                 if (grew && !mountainsOnly) return true;
@@ -122,13 +142,13 @@ bool layOutSymmetricParts(const PaperSurface& s, const PaperLimits& limits, cons
     for (int seed = 0; seed < static_cast<int>(s.regionTriangles.size()); ++seed) {
         if (taken[seed]) continue;
         int part = startPart(layout);
-        PartGrower grower(s, limits, *layout, part);
+        PartGrower grower(stage, s, limits, *layout, part);
         if (!grower.laySeed(seed)) return false;
         PartState state{s, symmetry, taken, part, grower, *layout, {seed}, {}};
         growPart(state);
         for (size_t g = 0; g < symmetry.turns.size(); ++g)
             for (int r : state.regions) taken[symmetry.image[g][r]] = true;
-        make->push_back(copiesOf(symmetry, state.regions));
+        make->push_back(copiesOf(symmetry, state.regions, layout));
     }
     return true;
 }

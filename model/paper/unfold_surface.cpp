@@ -1,5 +1,7 @@
 #include "model/paper/unfold_surface.h"
 
+#include <string>
+
 #include "model/paper/free_layout.h"
 #include "model/paper/paper_checks.h"
 #include "model/paper/paper_sides.h"
@@ -21,6 +23,9 @@ RegionSymmetry noTurns(const PaperSurface& s) {
 
 PaperNet unfoldSurface(const PaperSurface& whole, const PaperLimits& limits, const std::vector<RigidMotion>* turns,
                        bool* fits) {
+    if (whole.triangles.size() > mostNetTriangles)
+        stageFailed("unfoldSurface", "more than " + std::to_string(mostNetTriangles) + " triangles (" +
+                                         std::to_string(whole.triangles.size()) + ")");
     // A face wider than the paper is cut into pieces that fit, glued along numbered seams.
     if (stageChecksOn()) checkSurface("paperSurface", whole);
     PaperSurface pieces = whole;

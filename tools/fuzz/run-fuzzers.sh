@@ -6,10 +6,15 @@
 #   tools/fuzz/run-fuzzers.sh --time 600           every target for 600 s
 #   tools/fuzz/run-fuzzers.sh --runs 10000000 tga  one target for a number of inputs
 #   tools/fuzz/run-fuzzers.sh --build              build only
+#   tools/fuzz/run-fuzzers.sh --time 1800 --keep-going 12 solid
+#                                                  12 jobs at once, going on after findings
 #
-# Targets: poly_file, tga, command_line. Builds and the growing corpora go to
+# Targets: poly_file, tga, command_line, solid (the solid and the paper net of catalogue models
+# with corners moved a hair, read from data/uniforms). Builds and the growing corpora go to
 # $ZV_FUZZ_BUILD (default build-fuzz/ in the source tree); findings are written to its
-# artifacts/ folder and end the script with an error.
+# artifacts/ folder and end the script with an error (with --keep-going, after the whole run).
+# An input may take 10 s (the solid's: 30 s, its builders run some million steps before a bound
+# refuses them, and the sanitizers make that a dozen times slower).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 here=$root/tools/fuzz
@@ -18,6 +23,7 @@ cxx=${ZV_FUZZ_CXX:-clang++-14}
 
 limit=(-max_total_time=20)
 build_only=0
+keep_going=()
 targets=()
 while [ $# -gt 0 ]; do
   case $1 in
@@ -25,17 +31,18 @@ while [ $# -gt 0 ]; do
     --time) limit=(-max_total_time="$2"); shift ;;
     --runs) limit=(-runs="$2"); shift ;;
     --build) build_only=1 ;;
-    poly_file|tga|command_line) targets+=("$1") ;;
+    --keep-going) keep_going=(-fork="$2" -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1); shift ;;
+    poly_file|tga|command_line|solid) targets+=("$1") ;;
     *) echo "run-fuzzers.sh: unknown argument $1" >&2; exit 2 ;;
   esac
   shift
 done
-[ ${#targets[@]} -gt 0 ] || targets=(poly_file tga command_line)
+[ ${#targets[@]} -gt 0 ] || targets=(poly_file tga command_line solid)
 
 # Every target links the whole of base/ (no window there), so that a helper a reader starts to
 # use is never missing here. Each source is compiled once for all targets, in units of up to 16
 # files (as the main build does), on every core.
-flags=(-std=c++17 -g -O1 -Wall -Wextra -Werror -I"$root"
+flags=(-std=c++17 -g -O1 -Wall -Wextra -Werror -I"$root" -DZV_FUZZ_CATALOGUE="\"$root/data/uniforms\""
   -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
 objects=$out/objects
 
@@ -72,8 +79,11 @@ build() {
   units base "$root"/base/*.cpp
   mapfile -t model < <(ls "$root"/model/*.cpp | grep -v '/model_arena.cpp$')
   units model "${model[@]}"
+  units solid "$root"/model/solid/*.cpp
+  units paper "$root"/model/paper/*.cpp
   unit tga "$root/textures/tga/tga_file.cpp"
   for f in "$here"/fuzz_*.cpp; do unit "$(basename "$f" .cpp)" "$f"; done
+  unit moved_model "$here/moved_model.cpp"
   ls "$objects"/*.cpp | xargs -P "$(nproc)" -I{} \
     "$cxx" "${flags[@]}" -fsanitize=fuzzer-no-link -c {} -o {}.o
   local t extra
@@ -82,6 +92,7 @@ build() {
       poly_file) extra=("$objects"/model*.o) ;;
       tga) extra=("$objects/tga.cpp.o") ;;
       command_line) extra=() ;;
+      solid) extra=("$objects"/model*.o "$objects"/solid*.o "$objects"/paper*.o "$objects/moved_model.cpp.o") ;;
     esac
     "$cxx" "${flags[@]}" -fsanitize=fuzzer "$objects/fuzz_$t.cpp.o" "$objects/fuzz_support.cpp.o" \
       "${extra[@]}" "$objects"/base*.o -o "$out/fuzz_$t"
@@ -101,14 +112,18 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 for t in "${targets[@]}"; do
   corpus=$out/corpus/$t
   mkdir -p "$corpus"
-  echo "== fuzz_$t ${limit[*]}"
+  stamp=$out/artifacts/.started-$t
+  touch "$stamp"
+  timeout=10
+  [ "$t" != solid ] || timeout=30
+  echo "== fuzz_$t ${limit[*]} ${keep_going[*]}"
   set +e
-  "$out/fuzz_$t" "${limit[@]}" -max_len=8192 -timeout=10 -close_fd_mask=1 -rss_limit_mb=2048 -print_final_stats=1 \
+  "$out/fuzz_$t" "${limit[@]}" "${keep_going[@]}" -max_len=8192 -timeout=$timeout -close_fd_mask=1 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$out/artifacts/$t-" "$corpus" "$here/corpus/$t" 2>&1 |
     grep -v -e '^#[0-9]*.*\(NEW\|REDUCE\)'
   status=${PIPESTATUS[0]}
   set -e
-  if [ "$status" != 0 ]; then
+  if [ "$status" != 0 ] || [ -n "$(find "$out/artifacts" -name "$t-*" -newer "$stamp" -print -quit)" ]; then
     echo "fuzz_$t: finding (exit $status), see $out/artifacts/" >&2
     exit 1
   fi

@@ -73,3 +73,61 @@ TEST(RoundThinTriangles, RoundsSliversAndKeepsTheSurface) {
         EXPECT_EQ(thin > 0, !c.round || !c.sharpFaces.empty());
     }
 }
+
+namespace {
+
+// A prism over a regular n-gon of radius 1 from z = 0 to 1, its ends fans from corner 0 (their
+// triangles n times thinner as n grows) and its sides two triangles each.
+SolidMesh fannedPrism(int n) {
+    SolidMesh mesh;
+    for (double z : {0.0, 1.0})
+        for (int k = 0; k < n; ++k) {
+            const double a = 2 * 3.14159265358979323846 * k / n;
+            mesh.points.push_back({std::cos(a), std::sin(a), z});
+        }
+    for (int k = 1; k + 1 < n; ++k) {
+        mesh.triangles.push_back(SolidTriangle{{n, n + k, n + k + 1}, 0});
+        mesh.triangles.push_back(SolidTriangle{{0, k + 1, k}, 1});
+    }
+    for (int k = 0; k < n; ++k) {
+        const int a = k, b = (k + 1) % n;
+        mesh.triangles.push_back(SolidTriangle{{a, b, n + b}, 2 + k});
+        mesh.triangles.push_back(SolidTriangle{{a, n + b, n + a}, 2 + k});
+    }
+    return mesh;
+}
+
+}  // namespace
+
+// The steps (thin triangles looked at, triangles crossed on the way to a new point, flips
+// tried) stay a few per triangle of the outcome whatever the mesh's size. The 960-gon's sides
+// and the box 100000 times longer than wide would take more points than the refinement may add
+// (it took 35 s and 50866 triangles on the box before it was bounded); it stops there, closed.
+TEST(RoundThinTriangles, WorkGrowsWithTheMeshNotItsSquare) {
+    const struct {
+        std::string name;
+        SolidMesh mesh;
+        bool bounded;
+    } cases[] = {
+        {"60-gon prism", fannedPrism(60), false},
+        {"240-gon prism", fannedPrism(240), false},
+        {"960-gon prism", fannedPrism(960), true},
+        {"box 1000 long", boxMesh({0, 0, 0}, {1000, 1, 1}), false},
+        {"box 100000 long", boxMesh({0, 0, 0}, {100000, 1, 1}), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SolidMesh mesh = c.mesh;
+        const size_t given = mesh.triangles.size();
+        const double volume = meshVolume(mesh);
+        ThinWork work = roundThinTriangles(&mesh, 3, 1e-5);
+        expectClosed(mesh);
+        EXPECT_NEAR(meshVolume(mesh), volume, 1e-9 * volume);
+        EXPECT_EQ(work.bounded, c.bounded);
+        EXPECT_LE(mesh.triangles.size(), thinGrowth * given + thinAllowance);
+        const size_t steps = work.looked + work.steps.walkSteps + work.steps.flipTries;
+        EXPECT_LE(steps, 10 * mesh.triangles.size());
+        if (c.bounded) continue;
+        for (const SolidTriangle& t : mesh.triangles) EXPECT_GE(leastAngleDegrees(mesh, t), 3);
+    }
+}
