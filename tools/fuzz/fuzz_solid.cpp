@@ -29,7 +29,7 @@ namespace {
 void checkSolidOut(const SolidMesh& mesh) {
     try {
         checkClosed("the solid handed out", mesh);
-    } catch (const FatalEnd&) {
+    } catch (const BuildFailure&) {
         wrongResult("the solid is not closed or not oriented outwards");
     }
     if (mesh.unmatchedEdges != 0) wrongResult("the solid has sides that no other piece meets");
@@ -47,6 +47,8 @@ bool buildNet(const UniformPoly& poly, const SolidMesh& mesh, PaperNet* net) {
     try {
         std::vector<RigidMotion> turns = rotationGroup(corners);
         *net = unfoldSurface(paperSurface(mesh, 20 / poly.edgeLength), limits, &turns, &fits);
+    } catch (const BuildFailure&) {
+        return false;
     } catch (const FatalEnd&) {
         return false;
     }
@@ -57,7 +59,7 @@ void checkNetOut(const PaperNet& net) {
     try {
         checkLabels("the net handed out", net);
         checkTabs("the net handed out", net);
-    } catch (const FatalEnd&) {
+    } catch (const BuildFailure&) {
         wrongResult("the net's numbers are not paired or its tabs overlap");
     }
 }
@@ -78,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         SolidMesh mesh;
         try {
             mesh = modelSolid(poly);
-        } catch (const FatalEnd&) {
+        } catch (const BuildFailure&) {
             mesh.triangles.clear();
         }
         // The net is cut from whatever solid came out, as the program would, before either is

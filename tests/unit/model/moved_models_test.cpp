@@ -48,7 +48,7 @@ std::string movedFile(const MovedCase& c) {
     return text;
 }
 
-// Runs a builder; false, with what the report says, when it ended in a fatal error.
+// Runs a builder; false, with what it said, when it was refused or ended in a fatal error.
 template <typename Build>
 bool builds(const std::string& report, Build build, std::string* refusal) {
     reportOpen(report.c_str());
@@ -57,6 +57,9 @@ bool builds(const std::string& report, Build build, std::string* refusal) {
         return true;
     } catch (const FatalThrown&) {
         *refusal = readWholeFile(report);
+        return false;
+    } catch (const BuildFailure& failure) {
+        *refusal = failure.what();
         return false;
     }
 }
