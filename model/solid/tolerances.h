@@ -15,10 +15,11 @@ public:
 
     // The solid.
 
+    // A face whose corners lie this near one plane is flat, and two faces whose corners lie this
+    // near each other's planes share one.
+    double planar() const { return 1e-5 * size; }
     // Points nearer than this are one point (and planes this near along their normal one plane).
     double weld() const { return 1e-8 * size; }
-    // A point nearer a line of the cut than this lies on it.
-    double onLine() const { return 1e-10 * size; }
     // Twice the area of the turn at a corner of a cell's hull below which the corner is straight.
     double hullTurn() const { return 1e-12 * size * size; }
     // Points added to round thin triangles stay this far apart.
