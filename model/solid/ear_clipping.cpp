@@ -11,8 +11,13 @@ double turnOf(const Point2& a, const Point2& b, const Point2& c) {
     return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
 }
 
+// Whether p lies on the inner side of the side a-b or less than `slack` out of it.
+bool withinSide(const Point2& p, const Point2& a, const Point2& b, double slack) {
+    return turnOf(a, b, p) >= -slack * std::hypot(b.x - a.x, b.y - a.y);
+}
+
 bool insideOrOn(const Point2& p, const Point2& a, const Point2& b, const Point2& c, double slack) {
-    return turnOf(a, b, p) >= -slack && turnOf(b, c, p) >= -slack && turnOf(c, a, p) >= -slack;
+    return withinSide(p, a, b, slack) && withinSide(p, b, c, slack) && withinSide(p, c, a, slack);
 }
 
 bool same(const Point2& p, const Point2& q, double near) {

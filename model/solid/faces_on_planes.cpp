@@ -8,7 +8,7 @@
 namespace {
 
 // Rounds of fitting and moving at most; each brings the corners nearer their planes by a share.
-constexpr int rounds = 60;
+constexpr int rounds = 2000;
 // A corner's pull towards where it was, against the planes' (whose normals are of unit length):
 // it holds a corner that too few planes fix, and moves one that enough fix by nothing that counts.
 constexpr double stay = 1e-10;

@@ -19,16 +19,15 @@ public:
     // near each other's planes share one.
     double planar() const { return 1e-5 * size; }
     // Points nearer than this are one point (and planes this near along their normal one plane).
-    double weld() const { return 1e-8 * size; }
+    double weld() const { return 1e-11 * size; }
     // Twice the area of the turn at a corner of a cell's hull below which the corner is straight.
     double hullTurn() const { return 1e-12 * size * size; }
     // Points added to round thin triangles stay this far apart.
     double finest() const { return 1e-5 * size; }
     // In an ear's test, a corner this near one of the ear's is that corner,
     double sameCorner() const { return 1e-12 * size; }
-    // and one that lies out of the ear by less than this (twice the area of its turn with a side)
-    // lies in it.
-    double earSlack() const { return 1e-12 * size * size; }
+    // and one that lies out of the ear by less than this lies in it.
+    double earSlack() const { return 1e-12 * size; }
 
     // The paper, at print size.
 
