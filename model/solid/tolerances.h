@@ -19,7 +19,7 @@ public:
     // near each other's planes share one.
     double planar() const { return 1e-5 * size; }
     // Points nearer than this are one point (and planes this near along their normal one plane).
-    double weld() const { return 1e-11 * size; }
+    double weld() const { return 1e-12 * size; }
     // Twice the area of the turn at a corner of a cell's hull below which the corner is straight.
     double hullTurn() const { return 1e-12 * size * size; }
     // Points added to round thin triangles stay this far apart.

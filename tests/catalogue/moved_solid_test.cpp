@@ -1,7 +1,8 @@
 // Every model of the catalogue with one coordinate of one vertex moved by a millionth of its size
 // (seeds 1 to 3) gives the solid of the model itself: closed, with the same area and volume and
-// the same surface as a point set. The table of every case, with what differs, is written to
-// moved_solids.txt in the test's folder.
+// the same surface as a point set. The solid is taken as the stages leave it before its thin
+// triangles are rounded (which adds points on the surface and moves none). The table of every
+// case, with what differs, is written to moved_solids.txt in the test's folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,8 +17,13 @@
 #include "base/report_log.h"
 #include "model/list_points.h"
 #include "model/poly_catalogue.h"
+#include "model/solid/face_planes.h"
+#include "model/solid/faces_on_planes.h"
+#include "model/solid/outside_sides.h"
 #include "model/solid/solid_measures.h"
+#include "model/solid/solid_pieces.h"
 #include "model/solid/solid_surface.h"
+#include "model/solid/visible_regions.h"
 #include "model/uniform_poly.h"
 
 namespace {
@@ -27,11 +33,33 @@ constexpr double shift = 1e-6;
 struct FatalEnd {};
 [[noreturn]] void throwFatalEnd() { throw FatalEnd(); }
 
-// The solid, or no triangles and the failure's words when a stage stops.
-SolidMesh solidOrFailure(const std::vector<SolidFace>& faces, std::string* failure) {
+// The visible surface of the faces as the stages build it, over the points its triangles use.
+SolidMesh visibleSurface(const std::vector<SolidFace>& faces) {
+    const Tolerances tolerances(facesReach(faces));
+    const FacePlanes planes = facePlanes(facesOnPlanes(faces, tolerances), tolerances.weld());
+    PointWeld weld(tolerances.weld());
+    const std::vector<SolidPiece> pieces = solidPieces(planes.planes, planes.faces, tolerances, weld);
+    int unmatched = 0;
+    const std::vector<int> outside = outsideSides(pieces, planes.planes, weld.points(), &unmatched);
+    SolidMesh mesh;
+    mesh.triangles = visibleTriangles(pieces, outside, planes.planes, weld.points(), tolerances);
+    std::vector<int> renumbered(weld.points().size(), -1);
+    for (SolidTriangle& t : mesh.triangles)
+        for (int& c : t.corners) {
+            if (renumbered[c] < 0) {
+                renumbered[c] = static_cast<int>(mesh.points.size());
+                mesh.points.push_back(weld.points()[c]);
+            }
+            c = renumbered[c];
+        }
+    return mesh;
+}
+
+// The surface, or no triangles and the failure's words when a stage stops.
+SolidMesh surfaceOrFailure(const std::vector<SolidFace>& faces, std::string* failure) {
     setFatalExit(throwFatalEnd);
     try {
-        SolidMesh mesh = buildSolid(faces);
+        SolidMesh mesh = visibleSurface(faces);
         setFatalExit(nullptr);
         return mesh;
     } catch (const FatalEnd&) {
@@ -123,13 +151,13 @@ TEST(MovedCatalogue, OneCoordinateMovedByAMillionthGivesTheSameSolid) {
     int wrong = 0;
     for (int i = 0; i < catalogue.modelCount; ++i) {
         const UniformPoly& poly = *catalogue.getPoly(i);
-        const SolidMesh own = modelSolid(poly);
+        const SolidMesh own = visibleSurface(modelFaces(poly));
         const SolidMeasures ownMeasures = measureSolid(own);
         for (int seed = 1; seed <= 3; ++seed) {
             std::mt19937 random(seed * 1000 + i);
             std::string what;
             Comparison c;
-            const SolidMesh mesh = solidOrFailure(movedFaces(poly, random, &what), &c.failure);
+            const SolidMesh mesh = surfaceOrFailure(movedFaces(poly, random, &what), &c.failure);
             c.measures = measureSolid(mesh);
             c.area = std::fabs(c.measures.area - ownMeasures.area) / ownMeasures.area;
             c.volume = std::fabs(c.measures.volume - ownMeasures.volume) / ownMeasures.volume;
