@@ -84,6 +84,7 @@ struct Cuts {
         return side;
     }
     std::vector<int> cornerSides;  // of the cell being split
+    double clear;                  // see splitCell
     const FacePlane* face;
     std::vector<Vector3> points;  // by meeting, the point
     Point2 at(int meeting) const { return face->inPlane(points[meeting]); }
@@ -147,6 +148,17 @@ Cell hullCell(const FacePlane& face, const std::vector<Point2>& hull, Cuts& cuts
 // they cut, between their ends.
 bool splitCell(const Cell& cell, int k, Cuts& cuts, Cell* below, Cell* above) {
     const size_t n = cell.size();
+    // Most cuts miss most cells by far: a corner's place is off the exact meeting point by a
+    // ten-thousandth of `clear` at most, so a cell whose corners all lie farther than that on one
+    // side lies on that side.
+    const Line2& line = cuts.lines[k];
+    bool allBelow = true, allAbove = true;
+    for (size_t i = 0; i < n && (allBelow || allAbove); ++i) {
+        double d = line.side(cell[i].at);
+        allBelow = allBelow && d < -cuts.clear;
+        allAbove = allAbove && d > cuts.clear;
+    }
+    if (allBelow || allAbove) return false;
     std::vector<int>& s = cuts.cornerSides;
     s.resize(n);
     bool anyBelow = false, anyAbove = false;
@@ -281,6 +293,7 @@ std::vector<FaceCell> faceCells(const FacePlane& face, const std::vector<const F
         corners.insert(corners.end(), outline.begin(), outline.end());
     Cuts cuts;
     cuts.face = &face;
+    cuts.clear = 1e-9 * tolerances.size;
     cuts.rows.push_back(rowOf(face.normal, face.offset));
     cuts.lines.push_back(Line2{});
     std::vector<int> crossing;
