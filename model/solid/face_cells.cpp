@@ -71,7 +71,7 @@ struct Cuts {
             meetings.emplace_back(rows[0], rows[a], rows[b]);
             meetingRows.push_back({a, b});
             sides.push_back(2);
-            points.push_back(meetings.back().point());
+            points.push_back(meetings.back().point(scale));
         }
         return found->second;
     }
@@ -85,6 +85,7 @@ struct Cuts {
     }
     std::vector<int> cornerSides;  // of the cell being split
     double clear;                  // see splitCell
+    double scale;                  // the size of what is being built
     const FacePlane* face;
     std::vector<Vector3> points;  // by meeting, the point
     Point2 at(int meeting) const { return face->inPlane(points[meeting]); }
@@ -294,6 +295,7 @@ std::vector<FaceCell> faceCells(const FacePlane& face, const std::vector<const F
     Cuts cuts;
     cuts.face = &face;
     cuts.clear = 1e-9 * tolerances.size;
+    cuts.scale = tolerances.size;
     cuts.rows.push_back(rowOf(face.normal, face.offset));
     cuts.lines.push_back(Line2{});
     std::vector<int> crossing;

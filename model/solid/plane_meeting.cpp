@@ -57,9 +57,9 @@ mpz_class det3(const mpz_class r[][4], int i, int j, int k) {
 
 namespace {
 
-// How far off a point worked out in doubles may be, as a share of the size of its coordinates,
-// and be kept.
-constexpr double nearEnough = 1e-13;
+// How far off a point worked out in doubles may be, as a share of the size of what is being
+// built, and be kept.
+constexpr double nearEnough = 3e-13;
 
 mpq_class exactCofactor(const mpz_class (&m)[3][4], int j) {
     const int kept[4][3] = {{1, 2, 3}, {0, 2, 3}, {0, 1, 3}, {0, 1, 2}};
@@ -97,15 +97,15 @@ PlaneMeeting::PlaneMeeting(const PlaneRow& p, const PlaneRow& q, const PlaneRow&
     sign = std::fabs(w) > errors[3] ? (w > 0 ? 1 : -1) : exactSign3(p, q, r);
 }
 
-Vector3 PlaneMeeting::point() const {
+Vector3 PlaneMeeting::point(double size) const {
     const double w = cofactors[3];
-    double x[3], off = 0, size = 0;
+    double x[3], off = 0;
     for (int j = 0; j < 3; ++j) {
         x[j] = cofactors[j] / w;
-        off = std::fmax(off, (errors[j] + std::fabs(x[j]) * errors[3]) / std::fabs(w));
-        size = std::fmax(size, std::fabs(x[j]));
+        // The quotient's own rounding, and the cofactors' errors carried through it.
+        off = std::fmax(off, 2 * unit * std::fabs(x[j]) + (errors[j] + std::fabs(x[j]) * errors[3]) / std::fabs(w));
     }
-    if (off <= nearEnough * (1 + size)) return Vector3{x[0], x[1], x[2]};
+    if (off <= nearEnough * size) return Vector3{x[0], x[1], x[2]};
     const PlaneRow* const three[3] = {&rows[0], &rows[1], &rows[2]};
     mpz_class m[3][4];
     wholeRows(three, m);

@@ -22,10 +22,10 @@ public:
     int sideOf(const PlaneRow& s) const;
     // Whether the three planes meet in one point: their normals are independent.
     bool meets() const { return sign != 0; }
-    // The point where they meet, as near as doubles hold it: worked out exactly where the planes
-    // meet at so shallow angles that doubles would place it far off, so that every plane that
-    // meets there places the point alike.
-    Vector3 point() const;
+    // The point where they meet, within 3e-13 of `size` (the size of what is being built): worked
+    // out exactly where the planes meet at so shallow angles that doubles would place it farther
+    // off, so that every plane that meets there places the point alike.
+    Vector3 point(double size) const;
 
 private:
     PlaneRow rows[3];

@@ -74,15 +74,15 @@ TEST(PlaneMeeting, SignsOfDeterminantsWhereTheTermsCancel) {
 
 TEST(PlaneMeeting, PointIsTheSameWhicheverPlanesAsk) {
     // Well apart: the point as solved.
-    const Vector3 p = PlaneMeeting(planeRow(1, 0, 0, 0.25), planeRow(0, 1, 0, -0.5), planeRow(1, 1, 1, 1)).point();
+    const Vector3 p = PlaneMeeting(planeRow(1, 0, 0, 0.25), planeRow(0, 1, 0, -0.5), planeRow(1, 1, 1, 1)).point(1);
     EXPECT_DOUBLE_EQ(p.x, 0.25);
     EXPECT_DOUBLE_EQ(p.y, -0.5);
     EXPECT_DOUBLE_EQ(p.z, 1.25);
     // Three planes through almost one line (the z axis), their normals a millionth of a degree
     // apart: the point lies somewhere along it, and every order of asking places it alike.
     const PlaneRow a = planeRow(1, 0, 0, 0), b = planeRow(1, 1e-8, 0, 1e-9), c = planeRow(1, -1e-8, 1e-8, 2e-9);
-    const Vector3 first = PlaneMeeting(a, b, c).point();
-    for (const Vector3& q : {PlaneMeeting(b, c, a).point(), PlaneMeeting(c, b, a).point()}) {
+    const Vector3 first = PlaneMeeting(a, b, c).point(1);
+    for (const Vector3& q : {PlaneMeeting(b, c, a).point(1), PlaneMeeting(c, b, a).point(1)}) {
         EXPECT_EQ(q.x, first.x);
         EXPECT_EQ(q.y, first.y);
         EXPECT_EQ(q.z, first.z);
