@@ -169,6 +169,8 @@ bool splitCell(const Cell& cell, int k, Cuts& cuts, Cell* below, Cell* above) {
         anyAbove = anyAbove || s[i] > 0;
     }
     if (!anyBelow || !anyAbove) return false;
+    below->reserve(n + 1);
+    above->reserve(n + 1);
     for (size_t i = 0; i < n; ++i) {
         const size_t j = (i + 1) % n;
         const CellCorner& c = cell[i];
