@@ -11,6 +11,7 @@ packages=(
   clang-14 libclang-rt-14-dev clang-format
   admesh openscad
   libcairo2-dev libpng-dev
+  libgmp-dev
 )
 
 # One query for all of them: a package dpkg has never seen is missing from its answer.

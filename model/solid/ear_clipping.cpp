@@ -11,8 +11,13 @@ double turnOf(const Point2& a, const Point2& b, const Point2& c) {
     return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
 }
 
+// Whether p lies on the inner side of the side a-b or less than `slack` out of it.
+bool withinSide(const Point2& p, const Point2& a, const Point2& b, double slack) {
+    return turnOf(a, b, p) >= -slack * std::hypot(b.x - a.x, b.y - a.y);
+}
+
 bool insideOrOn(const Point2& p, const Point2& a, const Point2& b, const Point2& c, double slack) {
-    return turnOf(a, b, p) >= -slack && turnOf(b, c, p) >= -slack && turnOf(c, a, p) >= -slack;
+    return withinSide(p, a, b, slack) && withinSide(p, b, c, slack) && withinSide(p, c, a, slack);
 }
 
 bool same(const Point2& p, const Point2& q, double near) {
@@ -31,8 +36,10 @@ double roundness(const Point2& a, const Point2& b, const Point2& c) {
 bool isEar(const std::vector<Point2>& p, const std::vector<int>& ring, size_t k, const Tolerances& tolerances) {
     size_t n = ring.size();
     const Point2 &a = p[ring[(k + n - 1) % n]], &b = p[ring[k]], &c = p[ring[(k + 1) % n]];
-    double longest = std::fmax(std::hypot(c.x - a.x, c.y - a.y), std::hypot(b.x - a.x, b.y - a.y));
-    if (turnOf(a, b, c) <= Tolerances::sameDirection * longest * longest) return false;
+    // Straight when the sine of the turn at b is below sameDirection, however short its sides.
+    if (turnOf(a, b, c) <=
+        Tolerances::sameDirection * std::hypot(b.x - a.x, b.y - a.y) * std::hypot(c.x - b.x, c.y - b.y))
+        return false;
     const double near = tolerances.sameCorner(), slack = tolerances.earSlack();
     for (size_t j = 0; j < n; ++j) {
         if (j == k || j == (k + 1) % n || j == (k + n - 1) % n) continue;

@@ -28,6 +28,7 @@ struct FacePlane {
 
 struct FaceCell {
     std::vector<Point2> corners;  // anticlockwise
+    std::vector<Vector3> points;  // the same corners in space, where the planes meet
     int owner;                    // as ownerAt gives it for the cell's inside
 };
 

@@ -13,8 +13,8 @@ std::vector<SolidPiece> solidPieces(const std::vector<FacePlane>& planes,
         for (const FaceCell& cell : faceCells(planes[f], others, tolerances)) {
             if (cell.owner < 0) continue;
             SolidPiece piece{static_cast<int>(f), planeFaces[f][cell.owner], {}};
-            for (const Point2& p : cell.corners) {
-                int id = weld.index(planes[f].at(p));
+            for (const Vector3& p : cell.points) {
+                int id = weld.index(p);
                 if (piece.corners.empty() || piece.corners.back() != id) piece.corners.push_back(id);
             }
             while (piece.corners.size() > 1 && piece.corners.front() == piece.corners.back()) piece.corners.pop_back();

@@ -6,6 +6,7 @@
 #include "model/list_points.h"
 #include "model/solid/edge_partners.h"
 #include "model/solid/face_planes.h"
+#include "model/solid/faces_on_planes.h"
 #include "model/solid/outside_sides.h"
 #include "model/solid/solid_pieces.h"
 #include "model/solid/stage_checks.h"
@@ -38,7 +39,7 @@ SolidMesh buildSolid(const std::vector<SolidFace>& faces) {
     SolidMesh mesh;
     for (const SolidFace& face : faces) mesh.faceKinds.push_back(face.kind);
     const Tolerances tolerances(facesReach(faces));
-    FacePlanes planes = facePlanes(faces, tolerances.weld());
+    FacePlanes planes = facePlanes(facesOnPlanes(faces, tolerances), tolerances.weld());
     PointWeld weld(tolerances.weld());
     std::vector<SolidPiece> pieces = solidPieces(planes.planes, planes.faces, tolerances, weld);
     if (stageChecksOn()) checkPieces("solidPieces", pieces, planes.planes, weld.points());

@@ -17,22 +17,23 @@ public:
 
     // The solid.
 
-    // Points nearer than this are one point (and planes this near along their normal one plane);
-    // two corners of a face this near refuse the model at load (model/face_flatness.h, which
-    // holds this share and the one of a face's bend off its plane, planarShare: a model read has
-    // every face within that of its plane).
-    double weld() const { return weldShare * size; }
-    // A point nearer a line of the cut than this lies on it.
-    double onLine() const { return 1e-10 * size; }
+    // A face whose corners lie this near one plane is flat, and two faces whose corners lie this
+    // near each other's planes share one: the reader's share (model/face_flatness.h, planarShare),
+    // so that a model read has every face within it of its plane.
+    double planar() const { return planarShare * size; }
+    // Points of the cut nearer than this are one point (and planes this near along their normal
+    // one plane). The cut's corners are placed exactly where planes meet, so this only joins what
+    // rounding parts; two corners of a face nearer than the reader's weldShare refuse the model at
+    // load before it gets here.
+    double weld() const { return 1e-12 * size; }
     // Twice the area of the turn at a corner of a cell's hull below which the corner is straight.
     double hullTurn() const { return 1e-12 * size * size; }
     // Points added to round thin triangles stay this far apart.
     double finest() const { return 1e-5 * size; }
     // In an ear's test, a corner this near one of the ear's is that corner,
     double sameCorner() const { return 1e-12 * size; }
-    // and one that lies out of the ear by less than this (twice the area of its turn with a side)
-    // lies in it.
-    double earSlack() const { return 1e-12 * size * size; }
+    // and one that lies out of the ear by less than this lies in it.
+    double earSlack() const { return 1e-12 * size; }
 
     // The paper, at print size.
 

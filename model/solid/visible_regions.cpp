@@ -1,5 +1,7 @@
 #include "model/solid/visible_regions.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <set>
@@ -162,6 +164,36 @@ std::vector<Region> regionsOf(const std::vector<SolidPiece>& pieces, const std::
     return regions;
 }
 
+// Two triangles on the same three corners, running opposite ways, are a fin: a sheet of no
+// thickness seen from both sides (where two faces both keep a sliver along the line they meet
+// in). Each pair goes; what is left closes as it did.
+std::vector<SolidTriangle> withoutFins(const std::vector<SolidTriangle>& triangles) {
+    std::map<std::array<int, 3>, std::vector<size_t>> byCorners;
+    for (size_t t = 0; t < triangles.size(); ++t) {
+        std::array<int, 3> key = {triangles[t].corners[0], triangles[t].corners[1], triangles[t].corners[2]};
+        std::sort(key.begin(), key.end());
+        byCorners[key].push_back(t);
+    }
+    // Whether the two run the same way round: one is the other turned.
+    auto sameWay = [&](size_t a, size_t b) {
+        const int* p = triangles[a].corners;
+        const int* q = triangles[b].corners;
+        int k = cornerAt(triangles[b], p[0]);
+        return q[(k + 1) % 3] == p[1];
+    };
+    std::vector<bool> dropped(triangles.size(), false);
+    for (const auto& entry : byCorners) {
+        const std::vector<size_t>& same = entry.second;
+        for (size_t i = 0; i < same.size(); ++i)
+            for (size_t j = i + 1; j < same.size() && !dropped[same[i]]; ++j)
+                if (!dropped[same[j]] && !sameWay(same[i], same[j])) dropped[same[i]] = dropped[same[j]] = true;
+    }
+    std::vector<SolidTriangle> kept;
+    for (size_t t = 0; t < triangles.size(); ++t)
+        if (!dropped[t]) kept.push_back(triangles[t]);
+    return kept;
+}
+
 }  // namespace
 
 std::vector<SolidTriangle> visibleTriangles(const std::vector<SolidPiece>& pieces, const std::vector<int>& outside,
@@ -195,6 +227,6 @@ std::vector<SolidTriangle> visibleTriangles(const std::vector<SolidPiece>& piece
         }
         if (changed) continue;
         if (uncut > 0) stageFailed("visibleTriangles", std::to_string(uncut) + " pieces do not cut into triangles");
-        return out;
+        return withoutFins(out);
     }
 }
