@@ -12,7 +12,8 @@
 // plane. Files written by other tools carry 6 to 8 decimals, which bends a face by up to some
 // 1e-7 of its size; a face bent by more than 1e-5 of it was not meant flat.
 constexpr double planarShare = 1e-5;
-// Corners nearer each other than this share of the size are one point (the solid's weld).
+// Two corners of a face nearer each other than this share of the size are one point: the face
+// is refused.
 constexpr double weldShare = 1e-8;
 
 // The plane a face lies in: through its corners' centroid, square to their Newell normal (the

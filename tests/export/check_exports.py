@@ -384,17 +384,18 @@ class WrittenFiles(unittest.TestCase):
             subprocess.run(["umount", folder])
 
     def test_a_model_written_as_pages_keeps_all_of_them_or_none(self):
-        # Model 39's net takes two pages; a folder in the way of the second leaves neither.
+        # Model 109's net takes two pages, the catalogue's only one that does; a folder in the way
+        # of the second leaves neither.
         folder = tempfile.mkdtemp(dir=SCRATCH)
-        blocker = os.path.join(folder, "pol039-p2.svg")
+        blocker = os.path.join(folder, "pol109-p2.svg")
         os.mkdir(blocker)
         run = polyinfo("--net-svg", "all", folder)
         self.assertEqual(run.returncode, 1)
         self.assertTrue(run.stderr.endswith(f"polyinfo: cannot write {blocker}: a folder, not a regular file\n"),
                         run.stderr)
         names = set(os.listdir(folder))
-        self.assertNotIn("pol039-p1.svg", names)
-        self.assertEqual(names, {"pol039-p2.svg"} | {f"pol{n:03d}-p1.svg" for n in range(1, 39)})
+        self.assertNotIn("pol109-p1.svg", names)
+        self.assertEqual(names, {"pol109-p2.svg"} | {f"pol{n:03d}-p1.svg" for n in range(1, 109)})
 
     def test_files_follow_the_umask(self):
         folder = tempfile.mkdtemp(dir=SCRATCH)
