@@ -92,7 +92,8 @@ build() {
       poly_file) extra=("$objects"/model*.o) ;;
       tga) extra=("$objects/tga.cpp.o") ;;
       command_line) extra=() ;;
-      solid) extra=("$objects"/model*.o "$objects"/solid*.o "$objects"/paper*.o "$objects/moved_model.cpp.o") ;;
+      solid) extra=("$objects"/model*.o "$objects"/solid*.o "$objects"/paper*.o "$objects/moved_model.cpp.o"
+        $(pkg-config --libs gmpxx)) ;;
     esac
     "$cxx" "${flags[@]}" -fsanitize=fuzzer "$objects/fuzz_$t.cpp.o" "$objects/fuzz_support.cpp.o" \
       "${extra[@]}" "$objects"/base*.o -o "$out/fuzz_$t"
