@@ -38,6 +38,15 @@ MOVES = [
     (98, 12, 0, 6.3e-08),  # admesh: 2 degenerate: sides 3e-8 of the size long
     (101, 7, 0, -6.3e-08),  # admesh: 4 degenerate, 2308 normals fixed
     (103, 7, 2, -5.1e-06),  # 54 facets, volume 15363 against 193430
+    # Cuts that come out closed but with the wrong volume (0.1% to 6% off) and slivers on them:
+    # taking the slivers out must not let them through.
+    (73, 49, 2, -1e-08),
+    (73, 11, 0, -1e-09),
+    (73, 49, 2, -1e-09),
+    (20, 14, 2, -1e-11),
+    (74, 55, 1, -1e-11),
+    (62, 29, 2, 1e-11),  # 5.8% off
+    (56, 44, 0, 1e-11),
 ]
 
 
