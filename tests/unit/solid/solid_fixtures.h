@@ -10,6 +10,7 @@
 #include "model/solid/face_planes.h"
 #include "model/solid/outside_sides.h"
 #include "model/solid/point_weld.h"
+#include "model/solid/solid_measures.h"
 #include "model/solid/solid_pieces.h"
 #include "model/solid/tolerances.h"
 #include "model/solid/visible_regions.h"
@@ -113,15 +114,7 @@ inline void expectClosed(const SolidMesh& mesh) {
     }
 }
 
-inline double meshVolume(const SolidMesh& mesh) {
-    double volume = 0;
-    for (const SolidTriangle& t : mesh.triangles) {
-        Vector3 bc;
-        cross_vec(&mesh.points[t.corners[1]], &mesh.points[t.corners[2]], &bc);
-        volume += dot_vec(&mesh.points[t.corners[0]], &bc) / 6;
-    }
-    return volume;
-}
+inline double meshVolume(const SolidMesh& mesh) { return measureSolid(mesh).volume; }
 
 // By face, the area of its triangles.
 inline std::map<int, double> faceAreas(const SolidMesh& mesh) {
