@@ -12,7 +12,7 @@
 #include "model/poly_catalogue.h"
 #include "render/poly_rend.h"
 #include "render/poly_renderable.h"
-#include "render/scene_perspective.h"
+#include "render/scene_projection.h"
 #include "render/view_turn.h"
 #include "textures/picture_tiles.h"
 

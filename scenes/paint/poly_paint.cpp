@@ -4,7 +4,7 @@
 
 #include "base/app_state.h"
 #include "base/redraw.h"
-#include "render/scene_perspective.h"
+#include "render/scene_projection.h"
 #include "widgets/release_held.h"
 
 PolyPaint::PolyPaint(AppState* app_, PolyCatalogue* catalogue_)

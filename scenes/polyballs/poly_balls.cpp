@@ -6,7 +6,7 @@
 #include "base/redraw.h"
 #include "base/start_options.h"
 #include "model/poly_catalogue.h"
-#include "render/scene_perspective.h"
+#include "render/scene_projection.h"
 #include "render/view_turn.h"
 #include "widgets/check_item.h"
 #include "widgets/check_slider_item.h"

@@ -8,7 +8,7 @@
 #include "base/app_state.h"
 #include "render/poly_rend.h"
 #include "render/poly_renderable.h"
-#include "render/scene_perspective.h"
+#include "render/scene_projection.h"
 #include "render/view_turn.h"
 #include "scenes/solar/solar_system.h"
 #include "scenes/solar/trail_ring.h"

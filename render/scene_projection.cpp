@@ -1,4 +1,4 @@
-#include "render/scene_perspective.h"
+#include "render/scene_projection.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
