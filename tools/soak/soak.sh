@@ -83,14 +83,19 @@ rss_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$program_pid/status" 2>/dev/null; }
 frames() { local f=0; [ -s "$work/frames.txt" ] && read -r f _ <"$work/frames.txt"; echo "${f:-0}"; }
 
 # The system menu's Quit item, the tenth of its items, spans x from the window's width - 133 to
-# width - 5 and y from 185 to 201 counted from the top, whatever the window's height; in a window
-# smaller than 800 x 600 the whole overlay is drawn smaller, which brings it nearer the top
-# corner. A click or a drag's end there would end the program by chance: a point in the column
-# of the system menu above row 206 moves left of it. A resize takes effect a little later, so
-# both the old and the new width count. Prints "x y".
+# width - 5 and y from 185 to 201 counted from the top at the overlay's scale 1; the overlay is
+# drawn at the scale the window makes room for, smaller in a window smaller than 800 x 600 and up
+# to twice as large in a larger one. A click or a drag's end there would end the program by
+# chance: a point that the item covers at some scale up to 2 (with 5 pixels to spare) moves left
+# of it. A resize takes effect a little later, so both the old and the new width count. Prints
+# "x y".
 off_quit() {
   local x=$1 y=$2 narrower=$((width < old_width ? width : old_width))
-  if [ "$y" -le 206 ] && [ "$x" -ge $((narrower - 140)) ]; then x=$((narrower - 150)); fi
+  # The scales (in thousandths) at which the item's rows reach y: from (y - 5) / 201 to (y + 5) / 185.
+  local least=$(((y - 5) * 1000 / 201)) most=$(((y + 5) * 1000 / 185))
+  [ "$most" -le 2000 ] || most=2000
+  local left=$((narrower - 140 * most / 1000))
+  if [ "$least" -le "$most" ] && [ "$x" -ge "$left" ]; then x=$((left - 10)); fi
   echo "$x $y"
 }
 
