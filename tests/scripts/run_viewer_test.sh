@@ -12,18 +12,7 @@ root=$1
 build=${2:-}
 scratch=$(mktemp -d /tmp/zorvane-viewer-XXXXXX)
 trap 'rm -rf "$scratch"' EXIT
-failures=0
-passes=0
-check() {  # check NAME CONDITION...: one line per check, counted
-  local name=$1
-  shift
-  if "$@"; then
-    passes=$((passes + 1))
-  else
-    failures=$((failures + 1))
-    echo "FAILED: $name" >&2
-  fi
-}
+. "$(dirname "$0")/counted_checks.sh"
 
 (cd "$root" && bash scripts/work-tree-files.sh -z | xargs -0 cp --parents -t "$scratch") ||
   { echo "cannot copy $root" >&2; exit 1; }
@@ -89,5 +78,4 @@ expect_failure "no virtual display" "$scratch/no-xvfb.txt" \
 expect_failure "no package registry" "$scratch/no-registry.txt" \
   "run-viewer: installing the packages failed" "$fakes/no-registry"
 
-echo "$passes passed, $failures failed"
-[ "$failures" = 0 ]
+check_summary

@@ -11,18 +11,7 @@ set -u
 root=$(cd "$1" && pwd)
 scratch=$(mktemp -d /tmp/zorvane-checks-XXXXXX)
 trap 'rm -rf "$scratch"' EXIT
-failures=0
-passes=0
-check() {  # check NAME CONDITION...: one line per check, counted
-  local name=$1
-  shift
-  if "$@"; then
-    passes=$((passes + 1))
-  else
-    failures=$((failures + 1))
-    echo "FAILED: $name" >&2
-  fi
-}
+. "$(dirname "$0")/counted_checks.sh"
 named() { grep -qF -- "$2" "$1"; }
 unnamed() { ! grep -qF -- "$2" "$1"; }
 
@@ -119,5 +108,4 @@ build_step "settled again" 0 0
 printf '// width in pixels\n' >>base/screen.h
 build_step "a source changed" 0 1
 
-echo "$passes passed, $failures failed"
-[ "$failures" = 0 ]
+check_summary
